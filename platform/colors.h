@@ -1,0 +1,20 @@
+// The window system's colour constants, as fixed values so that pictures are the same everywhere.
+#pragma once
+
+#include <cstdint>
+
+struct TColor {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend constexpr bool operator==(TColor, TColor) = default;
+};
+
+inline constexpr TColor clBtnFace{240, 240, 240};
+inline constexpr TColor clBlack{0, 0, 0};
+inline constexpr TColor clRed{255, 0, 0};
+inline constexpr TColor clNavy{0, 0, 128};
+inline constexpr TColor clGray{128, 128, 128};
+inline constexpr TColor clWhite{255, 255, 255};
+inline constexpr TColor clWindowText{0, 0, 0};

@@ -1,0 +1,142 @@
+// Rectangles on a QImage: a QPainter path for the general case, and a direct scanline path for
+// the one-pixel-outlined rectangles the grid is made of, which must stay pixel-identical to it.
+// The grid repaints 1560 small rectangles every 5 ms, so the scanline path avoids per-call
+// overhead: no QPainter, no QRect arithmetic, one detach check per rectangle.
+#include "platform/qimagecanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+QRgb toRgb(TColor color) {
+    return qRgb(color.red, color.green, color.blue);
+}
+
+// Written four pixels at a time so that the compiler can merge them into one vector store;
+// the runs here are short (a cell's width), where a plain loop stays scalar.
+inline void fillRun(QRgb* pixels, int count, QRgb color) {
+    int index = 0;
+    for (; index + 4 <= count; index += 4) {
+        pixels[index] = color;
+        pixels[index + 1] = color;
+        pixels[index + 2] = color;
+        pixels[index + 3] = color;
+    }
+    for (; index < count; ++index) {
+        pixels[index] = color;
+    }
+}
+
+// Outlines and fills width x height pixels from firstLine; width is an int or, for an unrolled
+// body, a std::integral_constant.
+template <class Width>
+inline void outlinedFill(QRgb* firstLine, Width width, int height, qsizetype pixelsPerLine,
+                         QRgb pen, QRgb brush) {
+    QRgb* const lastLine = firstLine + (height - 1) * pixelsPerLine;
+    fillRun(firstLine, width, pen);
+    for (QRgb* line = firstLine + pixelsPerLine; line < lastLine; line += pixelsPerLine) {
+        line[0] = pen;
+        if (width > 1) {
+            fillRun(line + 1, width - 2, brush);
+            line[width - 1] = pen;
+        }
+    }
+    if (lastLine != firstLine) {
+        fillRun(lastLine, width, pen);
+    }
+}
+
+// Calls body(std::integral_constant<int, width>) when 1 <= width <= MaxWidth.
+template <int MaxWidth, class Body>
+bool dispatchWidth(int width, Body&& body) {
+    return [&]<int... Widths>(std::integer_sequence<int, Widths...>) {
+        return ((width == Widths + 1 ? (body(std::integral_constant<int, Widths + 1>{}), true)
+                                     : false) ||
+                ...);
+    }
+    (std::make_integer_sequence<int, MaxWidth>{});
+}
+
+} // namespace
+
+QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path)
+    : m_image(size, QImage::Format_RGB32), m_width(m_image.width()), m_height(m_image.height()),
+      m_pixelsPerLine(m_image.bytesPerLine() / qsizetype(sizeof(QRgb))), m_path(path),
+      m_pen(toRgb(clBlack)), m_brush(toRgb(clWhite)), m_changedLeft(m_width),
+      m_changedTop(m_height) {
+    m_image.fill(toRgb(background));
+}
+
+void QImageCanvas::setPenColor(TColor color) {
+    m_pen = toRgb(color);
+}
+
+void QImageCanvas::setBrushColor(TColor color) {
+    m_brush = toRgb(color);
+}
+
+void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
+    const int visibleLeft = std::max(left, 0);
+    const int visibleTop = std::max(top, 0);
+    const int visibleRight = std::min(right, m_width);
+    const int visibleBottom = std::min(bottom, m_height);
+    if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) {
+        return;
+    }
+    m_changedLeft = std::min(m_changedLeft, visibleLeft);
+    m_changedTop = std::min(m_changedTop, visibleTop);
+    m_changedRight = std::max(m_changedRight, visibleRight);
+    m_changedBottom = std::max(m_changedBottom, visibleBottom);
+
+    const bool inside = left == visibleLeft && top == visibleTop && right == visibleRight &&
+                        bottom == visibleBottom;
+    if (m_path == RectanglePath::Fast && inside) {
+        rectangleByScanlines(left, top, right, bottom);
+    } else {
+        rectangleByPainter(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    }
+}
+
+QRect QImageCanvas::takeChangedRect() {
+    QRect changed;
+    if (m_changedLeft < m_changedRight) {
+        changed.setCoords(m_changedLeft, m_changedTop, m_changedRight - 1, m_changedBottom - 1);
+    }
+    m_changedLeft = m_width;
+    m_changedTop = m_height;
+    m_changedRight = 0;
+    m_changedBottom = 0;
+    return changed;
+}
+
+void QImageCanvas::rectangleByScanlines(int left, int top, int right, int bottom) {
+    QRgb* const firstLine = reinterpret_cast<QRgb*>(m_image.bits()) + top * m_pixelsPerLine + left;
+    const int width = right - left;
+    const int height = bottom - top;
+    // Short widths get a body unrolled for their exact width: the grid's cells are
+    // ten pixels wide, and loop control would otherwise cost as much as the stores.
+    const bool unrolled = dispatchWidth<16>(width, [&](auto fixedWidth) {
+        outlinedFill(firstLine, fixedWidth, height, m_pixelsPerLine, m_pen, m_brush);
+    });
+    if (!unrolled) {
+        outlinedFill(firstLine, width, height, m_pixelsPerLine, m_pen, m_brush);
+    }
+}
+
+void QImageCanvas::rectangleByPainter(const QRect& figure) {
+    QPainter painter(&m_image);
+    if (figure.width() <= 2 || figure.height() <= 2) {
+        // No inside: the outline covers every pixel, and QPainter has no outline for a
+        // zero-width rectangle.
+        painter.fillRect(figure, QColor(m_pen));
+        return;
+    }
+    painter.setPen(QPen(QColor(m_pen), 1));
+    painter.setBrush(QColor(m_brush));
+    // With a one-pixel pen QPainter outlines one pixel beyond width and height.
+    painter.drawRect(figure.adjusted(0, 0, -1, -1));
+}

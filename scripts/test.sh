@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Zorvelat and runs the whole test suite through CTest:
+# once in a normal build, once under AddressSanitizer + UndefinedBehaviorSanitizer,
+# then the name-parsing fuzzer for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+bash scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== build and test"
+bash scripts/build.sh build
+ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+echo "== build and test with AddressSanitizer + UndefinedBehaviorSanitizer"
+bash scripts/build.sh build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
+    ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+
+echo "== fuzz the name parsing"
+bash scripts/build.sh build-fuzz -DZORVELAT_FUZZ_ONLY=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash tests/fuzz/run-fuzzer.sh build-fuzz/tests/fuzz/fuzz_names "${ZORVELAT_FUZZ_SECONDS:-60}"

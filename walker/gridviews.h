@@ -1,0 +1,15 @@
+// The two views of the walker's grid, painted cell by cell through a canvas.
+#pragma once
+
+#include "platform/canvas.h"
+#include "walker/walkerengine.h"
+
+// Cell (c, r) covers [c * CellWidth, (c + 1) * CellWidth) x [r * CellHeight, (r + 1) * CellHeight).
+// Both views repaint the whole grid, row by row from the top, each row from left to right,
+// setting the pen and then the brush before every cell's rectangle.
+
+// Fills the walker's current cell red and every other cell button-face.
+void DrawOneCell(TCanvas& canvas, const WalkerState& state = Walker);
+
+// Fills every cell landed on at least once red and every other cell button-face.
+void DrawHistory(TCanvas& canvas, const WalkerState& state = Walker);
