@@ -1,0 +1,28 @@
+# The Debian package: `cpack -G DEB` in a build directory after building the project.
+set(ZORVELAT_PACKAGE_MAINTAINER "Zorvelat developers <zorvelat@example.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+
+set(CPACK_PACKAGE_NAME zorvelat)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Zorvelat developers")
+set(CPACK_PACKAGE_CONTACT "${ZORVELAT_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Kept to short lines: dpkg shows the extended description as it is written.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Zorvelat shows a walker that moves like a light ray across a grid of cells\n"
+    "and is mirrored at the four walls around it. The walk runs at one of three\n"
+    "speeds or a step at a time, at one of four angles, and shows either the\n"
+    "current cell or every cell visited.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps turns the libraries the binary links (Qt 6 and below) into Depends.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window asks for Arial; Liberation Sans is the metric-compatible face that stands in for it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+
+include(CPack)

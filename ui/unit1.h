@@ -1,0 +1,74 @@
+// The main window: the grid on the left, Step and Start/Stop buttons, the Visibility, Speed
+// and Angle option panels, and the timer that drives the walk.
+#pragma once
+
+#include "platform/componentowner.h"
+#include "platform/qimagecanvas.h"
+#include "platform/tpanel.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class TForm1 : public QWidget, public TComponentOwner {
+    Q_OBJECT
+
+public:
+    // Client area of the window; the grid is painted at its top-left corner.
+    static constexpr QSize ClientSize{658, 629};
+
+    // Builds the components in their order of creation, then runs FormCreate.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The surface the grid views paint on; the window shows it as its background.
+    const QImage& surface() const { return m_canvas.image(); }
+
+    // The components, in their order of creation.
+    QLabel* Image1;
+    QPushButton* Button_step;
+    QPushButton* Button_start;
+    QGroupBox* group_visib;
+    TPanel* visib_1;
+    TPanel* visib_2;
+    QGroupBox* group_speed;
+    TPanel* speed_1000;
+    TPanel* speed_50;
+    TPanel* speed_5;
+    QGroupBox* group_angle;
+    TPanel* angle_4500;
+    TPanel* angle_3000;
+    TPanel* angle_1947;
+    TPanel* angle_1448;
+    QTimer* Timer1;
+
+    // One step of the walk and its picture: the only place where the walker moves.
+    void Func_Start();
+
+    void FormCreate();
+    void FormActivate();
+    void Timer1Timer();
+    void Button_stepClick();
+    void Button_startClick();
+    void visib_1Click(TPanel* sender);
+    void speed_1000Click(TPanel* sender);
+    void angle_4500Click(TPanel* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createComponents();
+    TPanel* createPanel(QGroupBox* group, const char* name, int top, const QString& caption,
+                        void (TForm1::*handler)(TPanel*));
+
+    QImageCanvas m_canvas;
+    bool m_activated = false;
+};
+
+// The program's main window while it exists; the option toolkit is always given this owner.
+extern TForm1* Form1;
