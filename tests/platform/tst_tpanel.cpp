@@ -1,0 +1,133 @@
+// The bevelled panel: its fill, bevel and caption pixels, and its click signal.
+#include "platform/tpanel.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr QSize panelSize(60, 40);
+
+QRgb rgb(TColor color) {
+    return qRgb(color.red, color.green, color.blue);
+}
+
+QImage picture(TPanel& panel) {
+    return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class tst_TPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bevel_data();
+    void bevel();
+    void captionIsCentredInItsColour();
+    void hintIsNotShown();
+    void clicked_data();
+    void clicked();
+};
+
+void tst_TPanel::bevel_data() {
+    QTest::addColumn<TBevelCut>("bevelOuter");
+    QTest::addColumn<QString>("topLeft");
+    QTest::addColumn<QString>("bottomRight");
+
+    QTest::newRow("raised") << TBevelCut::bvRaised << "light"
+                            << "dark";
+    QTest::newRow("lowered") << TBevelCut::bvLowered << "dark"
+                             << "light";
+}
+
+void tst_TPanel::bevel() {
+    QFETCH(TBevelCut, bevelOuter);
+    QFETCH(QString, topLeft);
+    QFETCH(QString, bottomRight);
+    TPanel panel;
+    panel.resize(panelSize);
+    panel.setColor(clNavy);
+    panel.setBevelOuter(bevelOuter);
+
+    const QImage image = picture(panel);
+    const auto shade = [&image](int x, int y) -> QString {
+        const QRgb pixel = image.pixel(x, y);
+        return pixel == rgb(clNavy) ? "fill" : pixel == rgb(clWhite) ? "light" : "dark";
+    };
+    const int w = panelSize.width();
+    const int h = panelSize.height();
+    const int inner = TPanel::BevelWidth - 1;
+    QCOMPARE(shade(w / 2, h / 2), "fill");
+    QCOMPARE(shade(inner + 1, h / 2), "fill");
+    QCOMPARE(shade(inner, h / 2), topLeft);
+    QCOMPARE(shade(w / 2, inner), topLeft);
+    QCOMPARE(shade(w - 1 - inner, h / 2), bottomRight);
+    QCOMPARE(shade(w / 2, h - 1 - inner), bottomRight);
+}
+
+void tst_TPanel::captionIsCentredInItsColour() {
+    TPanel panel;
+    panel.resize(200, 50);
+    panel.setColor(clNavy);
+    panel.setCaption("HH");
+    QFont font("Arial");
+    font.setPixelSize(27);
+    panel.setCaptionFont(font);
+    panel.setCaptionColor(clWhite);
+
+    const QImage image = picture(panel);
+    const QRect inside = panel.contentsRect();
+    QRect ink;
+    bool inCaptionColour = false;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixel(x, y) != rgb(clNavy)) {
+                ink |= QRect(x, y, 1, 1);
+                inCaptionColour = inCaptionColour || image.pixel(x, y) == rgb(clWhite);
+            }
+        }
+    }
+    QVERIFY(inCaptionColour);
+    QVERIFY2(qAbs(ink.center().x() - inside.center().x()) <= 2,
+             qPrintable(QString("ink centre %1, panel centre %2")
+                            .arg(ink.center().x())
+                            .arg(inside.center().x())));
+}
+
+void tst_TPanel::hintIsNotShown() {
+    TPanel panel;
+    panel.setHint("2");
+
+    QCOMPARE(panel.Hint(), "2");
+    QVERIFY(panel.toolTip().isEmpty());
+}
+
+void tst_TPanel::clicked_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("clicks");
+
+    const QPoint inside(panelSize.width() / 2, panelSize.height() / 2);
+    QTest::newRow("left press and release inside") << Qt::LeftButton << inside << 1;
+    QTest::newRow("released outside") << Qt::LeftButton << QPoint(-5, inside.y()) << 0;
+    QTest::newRow("right button") << Qt::RightButton << inside << 0;
+}
+
+void tst_TPanel::clicked() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, clicks);
+    TPanel panel;
+    panel.resize(panelSize);
+    QSignalSpy spy(&panel, &TPanel::clicked);
+
+    QTest::mousePress(&panel, button, {}, panel.rect().center());
+    QTest::mouseRelease(&panel, button, {}, releaseAt);
+
+    QCOMPARE(spy.count(), clicks);
+}
+
+QTEST_MAIN(tst_TPanel)
+#include "tst_tpanel.moc"
