@@ -18,7 +18,14 @@ constexpr double RatioTarget = 3.0;
 
 double repaintMicroseconds(const WalkerState& walker, QImageCanvas::RectanglePath path) {
     QImageCanvas canvas(SurfaceSize, clBtnFace, path);
-    return nanosecondsPerCall([&] { DrawHistory(canvas, walker); }, 50) / 1000.0;
+    // As the window does it: one frame a repaint.
+    return nanosecondsPerCall(
+               [&] {
+                   DrawHistory(canvas, walker);
+                   canvas.takeChangedRect();
+               },
+               50) /
+           1000.0;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Rectangles on a QImage: a QPainter path for the general case, and a direct scanline path for
 // the one-pixel-outlined rectangles the grid is made of, which must stay pixel-identical to it.
 // The grid repaints 1560 small rectangles every 5 ms, so the scanline path avoids per-call
-// overhead: no QPainter, no QRect arithmetic, one detach check per rectangle.
+// overhead: no QPainter, no QRect arithmetic, one detach check per rectangle. A step changes
+// one or two cells, and the frame bookkeeping finds them without reading a pixel, so that only
+// those reach the screen.
 #include "platform/qimagecanvas.h"
 
 #include <QPainter>
@@ -11,6 +13,9 @@
 #include <utility>
 
 namespace {
+
+// Bounds the record of a frame even when nobody ends frames; the grid draws 1560 figures a frame.
+constexpr std::size_t MaxFiguresPerFrame = 1 << 16;
 
 QRgb toRgb(TColor color) {
     return qRgb(color.red, color.green, color.blue);
@@ -66,8 +71,7 @@ bool dispatchWidth(int width, Body&& body) {
 QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path)
     : m_image(size, QImage::Format_RGB32), m_width(m_image.width()), m_height(m_image.height()),
       m_pixelsPerLine(m_image.bytesPerLine() / qsizetype(sizeof(QRgb))), m_path(path),
-      m_pen(toRgb(clBlack)), m_brush(toRgb(clWhite)), m_changedLeft(m_width),
-      m_changedTop(m_height) {
+      m_pen(toRgb(clBlack)), m_brush(toRgb(clWhite)) {
     m_image.fill(toRgb(background));
 }
 
@@ -87,10 +91,6 @@ void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) {
         return;
     }
-    m_changedLeft = std::min(m_changedLeft, visibleLeft);
-    m_changedTop = std::min(m_changedTop, visibleTop);
-    m_changedRight = std::max(m_changedRight, visibleRight);
-    m_changedBottom = std::max(m_changedBottom, visibleBottom);
 
     const bool inside = left == visibleLeft && top == visibleTop && right == visibleRight &&
                         bottom == visibleBottom;
@@ -99,17 +99,55 @@ void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
     } else {
         rectangleByPainter(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
     }
+
+    if (m_frame.size() < MaxFiguresPerFrame) {
+        m_frame.push_back({left, top, right, bottom, m_pen, m_brush});
+    } else {
+        m_frameOverflowed = true;
+    }
 }
 
 QRect QImageCanvas::takeChangedRect() {
     QRect changed;
-    if (m_changedLeft < m_changedRight) {
-        changed.setCoords(m_changedLeft, m_changedTop, m_changedRight - 1, m_changedBottom - 1);
+    if (m_frameOverflowed) {
+        changed = m_image.rect();
+    } else {
+        // Bounds of the figures that may have changed pixels: those unlike their predecessor,
+        // or all of them when the frame draws other shapes than the one before.
+        int left = m_width;
+        int top = m_height;
+        int right = 0;
+        int bottom = 0;
+        const auto include = [&](const Figure& figure) {
+            left = std::min(left, figure.left);
+            top = std::min(top, figure.top);
+            right = std::max(right, figure.right);
+            bottom = std::max(bottom, figure.bottom);
+        };
+        bool repeatsShapes = m_frame.size() == m_previousFrame.size();
+        for (std::size_t index = 0; repeatsShapes && index < m_frame.size(); ++index) {
+            const Figure& figure = m_frame[index];
+            const Figure& predecessor = m_previousFrame[index];
+            if (figure != predecessor) {
+                repeatsShapes = Figure::sameShape(figure, predecessor);
+                include(figure);
+            }
+        }
+        if (!repeatsShapes) {
+            std::ranges::for_each(m_frame, include);
+        }
+        if (left < right && top < bottom) {
+            changed = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & m_image.rect();
+        }
     }
-    m_changedLeft = m_width;
-    m_changedTop = m_height;
-    m_changedRight = 0;
-    m_changedBottom = 0;
+
+    // An overflowed record is incomplete, so the next frame must not be compared with it.
+    std::swap(m_previousFrame, m_frame);
+    if (m_frameOverflowed) {
+        m_previousFrame.clear();
+    }
+    m_frame.clear();
+    m_frameOverflowed = false;
     return changed;
 }
 

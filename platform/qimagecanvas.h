@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <vector>
+
 class QImageCanvas final : public TCanvas {
 public:
     enum class RectanglePath {
@@ -22,11 +24,26 @@ public:
 
     const QImage& image() const { return m_image; }
 
-    // The part of the surface drawn on since the last call (empty if none), for a widget to
-    // repaint exactly that.
+    // Ends a frame, the rectangles drawn since the last call, and returns a rectangle holding
+    // every pixel that it changed (empty if none), for a widget to repaint just that.
+    // A frame that draws the same rectangles in the same order as the frame before changes at
+    // most the rectangles drawn in other colours: each pixel shows the last figure drawn over
+    // it, which is then the same figure as before. Any other frame counts as changing all it
+    // drew.
     QRect takeChangedRect();
 
 private:
+    struct Figure {
+        int left, top, right, bottom;
+        QRgb pen, brush;
+
+        static bool sameShape(const Figure& one, const Figure& other) {
+            return one.left == other.left && one.top == other.top && one.right == other.right &&
+                   one.bottom == other.bottom;
+        }
+        bool operator==(const Figure&) const = default;
+    };
+
     void rectangleByScanlines(int left, int top, int right, int bottom);
     void rectangleByPainter(const QRect& figure);
 
@@ -37,9 +54,8 @@ private:
     const RectanglePath m_path;
     QRgb m_pen;
     QRgb m_brush;
-    // Bounds of what was drawn since takeChangedRect(); empty while right <= left.
-    int m_changedLeft;
-    int m_changedTop;
-    int m_changedRight = 0;
-    int m_changedBottom = 0;
+
+    std::vector<Figure> m_previousFrame;
+    std::vector<Figure> m_frame;
+    bool m_frameOverflowed = false; // more figures than are recorded
 };

@@ -28,6 +28,7 @@ private slots:
     void paintedGrid_data();
     void paintedGrid();
     void changedRectCoversWhatWasDrawn();
+    void repaintingTheSamePictureChangesNothing();
 };
 
 void tst_QImageCanvas::rectanglePixels() {
@@ -156,6 +157,33 @@ void tst_QImageCanvas::changedRectCoversWhatWasDrawn() {
 
     canvas.Rectangle(410, 420, 440, 450); // clipped to the surface
     QCOMPARE(canvas.takeChangedRect(), QRect(QPoint(410, 420), QPoint(419, 429)));
+}
+
+void tst_QImageCanvas::repaintingTheSamePictureChangesNothing() {
+    const auto walker = freshWalker(Angle30);
+    QImageCanvas canvas(SurfaceSize, Background);
+    DrawHistory(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+
+    DrawHistory(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect());
+
+    // One step marks one more cell: only that cell changes.
+    AdvanceWalker(*walker);
+    DrawHistory(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(10, 0, 10, 10));
+
+    // The one-cell view next: the first cell goes back to plain, the second turns red.
+    AdvanceWalker(*walker);
+    DrawOneCell(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(10, 0, 20, 20));
+
+    // Other rectangles than the frame before: everything drawn counts as changed.
+    canvas.Rectangle(0, 0, 10, 10);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 10, 10));
+    DrawHistory(canvas, *walker);
+    DrawHistory(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
 }
 
 QTEST_MAIN(tst_QImageCanvas)
