@@ -9,7 +9,7 @@ packages=(
     fonts-liberation
     libbenchmark-dev
     xvfb xdotool x11-utils imagemagick
-    file dpkg-dev
+    python3 file dpkg-dev
 )
 
 missing=()

@@ -4,7 +4,6 @@
 # then the name-parsing fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 bash scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
@@ -16,9 +15,9 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 echo "== build and test with AddressSanitizer + UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# Leak checking is on, with no suppressions: the suite runs leak-free, Qt included.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 
 echo "== fuzz the name parsing"

@@ -3,8 +3,7 @@
 #include <QImage>
 #include <QTest>
 
-class tst_Assets : public QObject
-{
+class tst_Assets : public QObject {
     Q_OBJECT
 
 private slots:
@@ -14,19 +13,18 @@ private slots:
     void themeIcons();
 };
 
-void tst_Assets::resources_data()
-{
+void tst_Assets::resources_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("hasAlpha");
 
     // The logo is a plain 24-bit picture; the icon is transparent around its walls.
     QTest::newRow("logo") << QStringLiteral(":/zorvelat/logo.png") << QSize(525, 280) << false;
-    QTest::newRow("window icon") << QStringLiteral(":/zorvelat/icon.png") << QSize(256, 256) << true;
+    QTest::newRow("window icon") << QStringLiteral(":/zorvelat/icon.png") << QSize(256, 256)
+                                 << true;
 }
 
-void tst_Assets::resources()
-{
+void tst_Assets::resources() {
     QFETCH(QString, path);
     QFETCH(QSize, size);
     QFETCH(bool, hasAlpha);
@@ -38,20 +36,19 @@ void tst_Assets::resources()
     QCOMPARE(image.hasAlphaChannel(), hasAlpha);
 }
 
-void tst_Assets::themeIcons_data()
-{
+void tst_Assets::themeIcons_data() {
     QTest::addColumn<int>("size");
 
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         QTest::addRow("%dx%d", size, size) << size;
 }
 
-void tst_Assets::themeIcons()
-{
+void tst_Assets::themeIcons() {
     QFETCH(int, size);
 
     // Icon themes pick a picture by its folder name, so the folder must not lie about its size.
-    const QString path = QStringLiteral(ZORVELAT_ASSETS_DIR "/icons/hicolor/%1x%1/apps/zorvelat.png").arg(size);
+    const QString path =
+        QStringLiteral(ZORVELAT_ASSETS_DIR "/icons/hicolor/%1x%1/apps/zorvelat.png").arg(size);
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), QSize(size, size));

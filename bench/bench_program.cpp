@@ -1,0 +1,299 @@
+// Speed of the whole program: the real main window run at each Speed setting through clicks on
+// its panels, the CPU it spends at "very fast", and what one timer-driven step costs from the
+// tick to the window's repaint of the grid, against one plain fill of the grid's area.
+#include "programharness.h"
+#include "timing.h"
+
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr double RatioTarget = 0.97;
+constexpr double CpuPercentTarget = 5.0;
+constexpr int WarmUpMilliseconds = 500;
+constexpr int StepsPerBatch = 200;
+constexpr int CpuWindows = 5;
+constexpr double CpuWindowSeconds = 1.0;
+
+struct SpeedSetting {
+    const char* caption;
+    TPanel* TForm1::*panel;
+    double seconds;
+};
+
+constexpr SpeedSetting SpeedSettings[] = {
+    {"slow", &TForm1::speed_1000, 5.0},
+    {"fast", &TForm1::speed_50, 3.0},
+    {"very fast", &TForm1::speed_5, 3.0},
+};
+
+// The time and the step count at every tick of the window's timer. Connected after the window's
+// own handler, so Qt calls it once that tick's step has been taken.
+class TickRecorder {
+public:
+    struct Tick {
+        std::int64_t nanoseconds = 0;
+        std::int64_t steps = 0;
+    };
+
+    explicit TickRecorder(QTimer& timer) {
+        m_clock.start();
+        m_connection = QObject::connect(&timer, &QTimer::timeout, [this] { onTick(); });
+    }
+    ~TickRecorder() { QObject::disconnect(m_connection); }
+    TickRecorder(const TickRecorder&) = delete;
+    TickRecorder& operator=(const TickRecorder&) = delete;
+
+    // Runs the event loop until a tick satisfies `until`, and returns that tick; nothing if the
+    // ticks stopped coming for `timeoutMilliseconds`.
+    std::optional<Tick> runUntil(std::function<bool(const Tick&)> until, int timeoutMilliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(timeoutMilliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        m_loop = &loop;
+        m_until = std::move(until);
+        m_found.reset();
+        loop.exec();
+        m_loop = nullptr;
+        m_until = nullptr;
+        return m_found;
+    }
+
+private:
+    void onTick() {
+        const Tick tick{m_clock.nsecsElapsed(), stepsTaken()};
+        if (m_until && m_until(tick)) {
+            m_found = tick;
+            m_until = nullptr;
+            m_loop->quit();
+        }
+    }
+
+    QElapsedTimer m_clock;
+    QMetaObject::Connection m_connection;
+    QEventLoop* m_loop = nullptr;
+    std::function<bool(const Tick&)> m_until;
+    std::optional<Tick> m_found;
+};
+
+struct RateFigure {
+    double requested = 0;
+    std::int64_t steps = 0;
+    double seconds = 0;
+};
+
+// Measured from one tick to a later one, so that even "slow", at one step a second, is not
+// rounded to whole steps by where the window happens to start and end.
+std::optional<RateFigure> measureSpeed(TForm1& form, TPanel* panel, double seconds) {
+    click(panel);
+    const int interval = form.Timer1->interval();
+    TickRecorder recorder(*form.Timer1);
+    const int timeout = 4 * interval + 2000;
+
+    int warmUpTicks = std::max(1, WarmUpMilliseconds / interval);
+    const auto reference =
+        recorder.runUntil([&](const TickRecorder::Tick&) { return --warmUpTicks <= 0; }, timeout);
+    if (!reference) {
+        return std::nullopt;
+    }
+    const auto closing = static_cast<std::int64_t>((seconds * 1000.0 - interval / 2.0) * 1e6);
+    const auto last = recorder.runUntil(
+        [&](const TickRecorder::Tick& tick) {
+            return tick.nanoseconds - reference->nanoseconds >= closing;
+        },
+        static_cast<int>(seconds * 2000.0) + timeout);
+    if (!last) {
+        return std::nullopt;
+    }
+    return RateFigure{1000.0 / interval, last->steps - reference->steps,
+                      static_cast<double>(last->nanoseconds - reference->nanoseconds) * 1e-9};
+}
+
+// Counts the window's paint events and the area they cover, to show that the timed step really
+// ends with the grid repainted.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    QRect area;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            area |= static_cast<QPaintEvent*>(event)->rect();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+double loadAverage() {
+    double load = -1;
+    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1) {
+            load = -1;
+        }
+        std::fclose(file);
+    }
+    return load;
+}
+
+void printUsage() {
+    std::printf("usage: bench_program [--seconds-scale FACTOR]\n"
+                "  Runs the main window offscreen at each speed for 5 s, 3 s and 3 s (times\n"
+                "  FACTOR, e.g. 0.2 for a quick look), then the CPU and per-step figures.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    preferOffscreenPlatform();
+    QApplication app(argc, argv);
+    configureLikeTheProgram();
+
+    double secondsScale = 1.0;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        bool valid = false;
+        if (arguments[index] == QLatin1String("--seconds-scale") && index + 1 < arguments.size()) {
+            secondsScale = arguments[++index].toDouble(&valid);
+        }
+        if (!valid || secondsScale <= 0) {
+            printUsage();
+            return arguments[index] == QLatin1String("--help") ? EXIT_SUCCESS : EXIT_FAILURE;
+        }
+    }
+
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the window was never exposed\n");
+        return EXIT_FAILURE;
+    }
+    const bool offscreen = isOffscreen();
+    std::printf("Zorvelat whole-program benchmark: the real main window on the \"%s\" platform%s\n",
+                qPrintable(QGuiApplication::platformName()),
+                offscreen ? " (no display server; painted into memory)" : "");
+    std::printf("machine: %d cores online, load average %.2f at start (other work skews figures)\n",
+                static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)), loadAverage());
+
+    // The costlier view for every figure: it repaints all cells from the counters.
+    click(form.visib_2);
+    std::printf("view: \"history\"; speeds set by clicking the Speed panels; steps counted from "
+                "the walker's counters\n\n");
+
+    std::printf("%-10s %10s %10s %10s %12s   %s\n", "speed", "requested", "achieved", "achieved/",
+                "target", "measured over");
+    const QByteArray ratioTarget = ">= " + QByteArray::number(RatioTarget, 'f', 2);
+    std::printf("%-10s %10s %10s %10s %12s\n", "", "steps/s", "steps/s", "requested",
+                ratioTarget.constData());
+    for (const SpeedSetting& setting : SpeedSettings) {
+        const auto figure = measureSpeed(form, form.*setting.panel, setting.seconds * secondsScale);
+        if (!figure) {
+            std::printf("%-10s the timer stopped ticking\n", setting.caption);
+            continue;
+        }
+        const double achieved = static_cast<double>(figure->steps) / figure->seconds;
+        const double ratio = achieved / figure->requested;
+        std::printf("%-10s %10.1f %10.2f %10.3f %12s   %lld steps in %.3f s\n", setting.caption,
+                    figure->requested, achieved, ratio, ratio >= RatioTarget ? "met" : "MISSED",
+                    static_cast<long long>(figure->steps), figure->seconds);
+    }
+
+    // Still at "very fast", the last speed clicked; nothing of the benchmark's own runs per tick.
+    // The median of several windows, so that one burst of other work on the machine does not
+    // decide the figure.
+    const int cpuMilliseconds =
+        std::max(200, static_cast<int>(CpuWindowSeconds * 1000.0 * secondsScale));
+    std::vector<double> cpuPercents;
+    std::int64_t cpuSteps = 0;
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+    for (int window = 0; window < CpuWindows; ++window) {
+        const std::int64_t stepsBefore = stepsTaken();
+        const double cpuBefore = processCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runEventLoopFor(cpuMilliseconds);
+        const double windowWall = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+        const double windowCpu = processCpuSeconds() - cpuBefore;
+        cpuPercents.push_back(100.0 * windowCpu / windowWall);
+        cpuSteps += stepsTaken() - stepsBefore;
+        cpuSeconds += windowCpu;
+        wallSeconds += windowWall;
+    }
+    std::sort(cpuPercents.begin(), cpuPercents.end());
+    const double cpuPercent = cpuPercents[cpuPercents.size() / 2];
+    std::printf(
+        "\nCPU at \"very fast\" with \"history\": %.2f%% of one core (target <= %.0f%%: %s)\n",
+        cpuPercent, CpuPercentTarget, cpuPercent <= CpuPercentTarget ? "met" : "MISSED");
+    std::printf(
+        "  median of %d windows of %.1f s (lowest %.2f%%, highest %.2f%%); in all %lld steps "
+        "in %.2f s,\n  %.1f us of process CPU time per step\n",
+        CpuWindows, cpuMilliseconds / 1000.0, cpuPercents.front(), cpuPercents.back(),
+        static_cast<long long>(cpuSteps), wallSeconds,
+        cpuSteps > 0 ? 1e6 * cpuSeconds / static_cast<double>(cpuSteps) : 0.0);
+
+    // A tick exactly as the event dispatcher delivers it, then the repaint that update() asked
+    // for; the running timer itself is not serviced in between, so it adds no steps.
+    const int timerId = form.Timer1->timerId();
+    const auto tick = [&] {
+        QTimerEvent event(timerId);
+        QCoreApplication::sendEvent(form.Timer1, &event);
+    };
+    const auto repaint = [&] { QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest); };
+    const auto wholeStep = [&] {
+        tick();
+        repaint();
+    };
+
+    PaintCounter counter;
+    form.installEventFilter(&counter);
+    const std::int64_t checkStart = stepsTaken();
+    for (int step = 0; step < StepsPerBatch; ++step) {
+        wholeStep();
+    }
+    const std::int64_t checkSteps = stepsTaken() - checkStart;
+    form.removeEventFilter(&counter);
+
+    const double wholeStepUs = nanosecondsPerCall(wholeStep, StepsPerBatch) / 1000.0;
+    const double tickOnlyUs = nanosecondsPerCall(tick, StepsPerBatch) / 1000.0;
+    repaint();
+
+    const QRect gridArea(0, 0, Walker.GridCols * Walker.CellWidth,
+                         Walker.GridRows * Walker.CellHeight);
+    QImage sameSize(gridArea.size(), form.surface().format());
+    const double fillUs = nanosecondsPerCall(
+                              [&] {
+                                  QPainter painter(&sameSize);
+                                  painter.fillRect(gridArea, QColor(240, 240, 240));
+                              },
+                              StepsPerBatch) /
+                          1000.0;
+
+    std::printf("\none whole step, timer tick -> walker step -> \"history\" view -> window repaint "
+                "of the grid:\n");
+    std::printf("  %8.1f us   (median of 15 batches of %d)\n", wholeStepUs, StepsPerBatch);
+    std::printf("  %8.1f us   of it the tick, walker step and view, without the repaint\n",
+                tickOnlyUs);
+    std::printf(
+        "  check: %lld steps gave %d paint events of the window, covering %dx%d at (%d, %d)\n",
+        static_cast<long long>(checkSteps), counter.paints, counter.area.width(),
+        counter.area.height(), counter.area.x(), counter.area.y());
+    if (offscreen) {
+        std::printf("  offscreen, the repaint paints into Qt's offscreen backing store (a QImage "
+                    "in memory); no display server is involved\n");
+    }
+    std::printf("one QPainter fill of the %dx%d grid area on a same-size QImage:\n",
+                gridArea.width(), gridArea.height());
+    std::printf("  %8.1f us\n", fillUs);
+    std::printf("whole step / fill: %.2f\n", wholeStepUs / fillUs);
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,85 @@
+// Shared by the whole-program benchmarks: the real main window started as main() starts it,
+// driven through its own widgets, and read back through the walker's state.
+#pragma once
+
+#include "ui/unit1.h"
+#include "walker/walkerengine.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Must run before QApplication exists; an explicit QT_QPA_PLATFORM (e.g. xcb) is respected.
+inline void preferOffscreenPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+// The application settings of the program's main() that can change how the window behaves.
+inline void configureLikeTheProgram() {
+    QApplication::setApplicationName(QStringLiteral("zorvelat"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorvelat"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+inline bool isOffscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// Every step lands on exactly one cell and counts it, and the walk's reset cleared the counters,
+// so their sum over the grid is the number of steps taken since.
+inline std::int64_t stepsTaken(const WalkerState& state = Walker) {
+    std::int64_t sum = 0;
+    for (std::int32_t column = 0; column < state.GridCols; ++column) {
+        for (std::int32_t row = 0; row < state.GridRows; ++row) {
+            sum += state.Visits[column][row];
+        }
+    }
+    return sum;
+}
+
+// A real left click in the middle of a panel or button, as the user gives it.
+inline void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Lets the program's event loop run, timers and all, for the given time.
+inline void runEventLoopFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+inline double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+inline long peakResidentKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    // KiB on Linux. The kernel raises this high-water mark lazily, so it can read a few hundred
+    // KiB below the current figure from /proc/self/statm.
+    return usage.ru_maxrss;
+}
+
+inline long currentResidentKiB() {
+    long totalPages = 0;
+    long residentPages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &totalPages, &residentPages) != 2) {
+            residentPages = 0;
+        }
+        std::fclose(statm);
+    }
+    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}

@@ -1,0 +1,325 @@
+"""End-to-end tests of the zorvelat program: the real binary on its own Xvfb, driven only by
+pointer clicks and checked on screenshots of its window, pixel by pixel where it matters.
+
+    python3 test_window.py --program PATH --build-dir DIR [--cmake CMAKE] [unittest arguments]
+
+Exits with 77 (skipped) when no X server can be started on the machine at all.
+"""
+
+import argparse
+import os
+import struct
+import sys
+import tempfile
+import unittest
+
+import xsession
+
+SKIPPED = 77
+
+CLIENT_SIZE = (658, 629)
+COLS, ROWS, CELL = 39, 40, 10
+
+BACKGROUND = (240, 240, 240)
+OUTLINE = (0, 0, 0)
+RED = (255, 0, 0)
+NAVY = (0, 0, 128)
+GRAY = (128, 128, 128)
+
+STEP_BUTTON = (437 + 95, 24 + 30)
+
+PANEL_SIZE = (160, 50)
+# Caption -> top-left corner in client coordinates: the group box's corner plus the panel's.
+PANELS = {
+    "one cell": (21 + 10, 424 + 20),
+    "history": (21 + 10, 424 + 70),
+    "slow": (229 + 10, 424 + 20),
+    "fast": (229 + 10, 424 + 70),
+    "very fast": (229 + 10, 424 + 120),
+    "45": (437 + 10, 192 + 20),
+    "30": (437 + 10, 192 + 70),
+    "19.47": (437 + 10, 192 + 120),
+    "14.48": (437 + 10, 192 + 170),
+}
+START_CHOICES = {"one cell", "very fast", "45"}
+
+ANGLE_PATTERNS = {
+    "45": [(1, 1)],
+    "30": [(1, 0), (1, 1)],
+    "19.47": [(1, 0), (1, 0), (1, 1)],
+    "14.48": [(1, 0), (1, 0), (1, 0), (1, 1)],
+}
+
+options = argparse.Namespace()
+
+
+class Walk:
+    """The walk counted independently of the program: a move that would leave the grid flips
+    the direction of every wall it crosses and is tried again from where the walker stood."""
+
+    def __init__(self, angle):
+        self.col, self.row = 0, 0
+        self.dir_col, self.dir_row = 1, 1
+        self.pattern = ANGLE_PATTERNS[angle]
+        self.index = 0
+        self.visited = set()  # the start cell is not counted
+
+    def step(self):
+        move_col, move_row = self.pattern[self.index]
+        while True:
+            col = self.col + move_col * self.dir_col
+            row = self.row + move_row * self.dir_row
+            crossed = False
+            if not 0 <= col < COLS:
+                self.dir_col = -self.dir_col
+                crossed = True
+            if not 0 <= row < ROWS:
+                self.dir_row = -self.dir_row
+                crossed = True
+            if not crossed:
+                break
+        self.col, self.row = col, row
+        self.index = (self.index + 1) % len(self.pattern)
+        self.visited.add((col, row))
+        return col, row
+
+
+def cell_rows(red):
+    """The grid as it must look, row by row as RGB bytes: every cell outlined in black on all
+    four sides, filled red when listed, else the background colour."""
+    outline = bytes(OUTLINE)
+    rows = []
+    for y in range(ROWS * CELL):
+        row, inside_y = divmod(y, CELL)
+        line = bytearray()
+        for col in range(COLS):
+            if inside_y in (0, CELL - 1):
+                line += outline * CELL
+            else:
+                fill = bytes(RED if (col, row) in red else BACKGROUND)
+                line += outline + fill * (CELL - 2) + outline
+        rows.append(bytes(line))
+    return rows
+
+
+def grid_mismatch(picture, red):
+    """Empty when the grid area shows exactly the cells in red as red and every other cell
+    plain, each outlined; otherwise which cells are wrong."""
+    expected = cell_rows(red)
+    if all(picture.row(y, 0, COLS * CELL) == line for y, line in enumerate(expected)):
+        return ""
+    wrong = []
+    for row in range(ROWS):
+        for col in range(COLS):
+            x, y = col * CELL, row * CELL
+            if any(picture.row(y + dy, x, x + CELL) != expected[y + dy][3 * x:3 * (x + CELL)]
+                   for dy in range(CELL)):
+                inside = picture.pixel(x + CELL // 2, y + CELL // 2)
+                want = "red" if (col, row) in red else "plain"
+                wrong.append(f"({col}, {row}) should be {want}, has {inside} inside")
+    shown = "; ".join(wrong[:12]) + (f"; and {len(wrong) - 12} more" if len(wrong) > 12 else "")
+    return f"{len(wrong)} cells differ: {shown}"
+
+
+def empty_grid_mismatch(picture):
+    """Empty when nothing of the grid is painted: the whole area is the background."""
+    line = bytes(BACKGROUND) * (COLS * CELL)
+    for y in range(ROWS * CELL):
+        if picture.row(y, 0, COLS * CELL) != line:
+            return f"row {y} of the grid area is not plain background"
+    return ""
+
+
+def red_cells(picture):
+    return {(col, row) for row in range(ROWS) for col in range(COLS)
+            if picture.pixel(col * CELL + CELL // 2, row * CELL + CELL // 2) == RED}
+
+
+def panel_mismatch(picture, chosen):
+    """Empty when exactly the chosen panels are navy and pressed in, the others gray and
+    raised. Colours are read beside the centred caption, inside the bevel."""
+    problems = []
+    width, height = PANEL_SIZE
+    for caption, (left, top) in PANELS.items():
+        selected = caption in chosen
+        colour = picture.pixel(left + 8, top + height // 2)
+        if colour != (NAVY if selected else GRAY):
+            problems.append(f'"{caption}" is {colour}')
+        # A pressed-in bevel is dark at the top left and light at the bottom right.
+        top_left = sum(picture.pixel(left + 1, top + 1))
+        bottom_right = sum(picture.pixel(left + width - 2, top + height - 2))
+        if (top_left < bottom_right) != selected:
+            problems.append(f'"{caption}" is {"raised" if selected else "pressed in"}')
+    return "; ".join(problems)
+
+
+def png_size(path):
+    with open(path, "rb") as png:
+        header = png.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+class WindowTest(unittest.TestCase):
+    """Each test starts its own X server and program and ends by closing the window, which
+    must end the program with exit code 0 (a sanitizer report makes it fail)."""
+
+    def setUp(self):
+        self.workdir = self.enterContext(tempfile.TemporaryDirectory(prefix="zorvelat-e2e-"))
+        try:
+            self.server = self.enterContext(xsession.XServer(self.workdir))
+        except xsession.NoXServer as error:
+            self.skipTest(f"no X server can be started: {error}")
+
+    def start(self, program=None):
+        self.program = self.enterContext(xsession.Program(
+            self.server, [program or options.program], "zorvelat", self.workdir))
+        self.window = self.program.window()
+        # Until it has mapped and painted once, the window may still be blank.
+        self.window.wait_for("the panels at start", lambda picture:
+                             panel_mismatch(picture, START_CHOICES))
+        return self.window
+
+    def close_and_expect_clean_exit(self):
+        self.window.close()
+        code = self.program.wait_for_exit()
+        self.assertEqual(code, 0, f"exit code after closing{self.program.describe()}")
+        output = self.program.output()
+        for marker in ("Sanitizer", "runtime error:"):
+            self.assertNotIn(marker, output)
+
+    def step(self, count=1):
+        self.window.click(*STEP_BUTTON, count=count)
+
+    def click_panel(self, caption):
+        left, top = PANELS[caption]
+        self.window.click(left + PANEL_SIZE[0] // 2, top + PANEL_SIZE[1] // 2)
+
+    def test_start_look(self):
+        window = self.start()
+        self.assertEqual(window.title(), "Zorvelat")
+        self.assertEqual(window.geometry()[2:], CLIENT_SIZE)
+        picture = window.screenshot()
+        self.assertEqual((picture.width, picture.height), CLIENT_SIZE)
+        self.assertEqual(panel_mismatch(picture, START_CHOICES), "")
+        self.assertEqual(empty_grid_mismatch(picture), "")
+        self.close_and_expect_clean_exit()
+
+    def test_first_step_paints_cell_1_1(self):
+        self.start()
+        self.step()
+        self.window.wait_for("after one step", lambda picture: grid_mismatch(picture, {(1, 1)}))
+        self.close_and_expect_clean_exit()
+
+    def test_history_shows_every_visited_cell(self):
+        self.start()
+        self.click_panel("history")
+        self.window.wait_for("history chosen", lambda picture:
+                             panel_mismatch(picture, {"history", "very fast", "45"}))
+        walk = Walk("45")
+        # Checkpoints: the first cell, the last before the right wall, the mirrors at the
+        # right and the bottom wall, and on up the other diagonal.
+        taken = 0
+        for steps in (1, 38, 39, 40, 64):
+            self.step(steps - taken)
+            while taken < steps:
+                walk.step()
+                taken += 1
+            self.window.wait_for(f"history after {steps} steps", lambda picture:
+                                 grid_mismatch(picture, walk.visited))
+        self.close_and_expect_clean_exit()
+
+    def test_angle_30_first_cells(self):
+        self.start()
+        self.click_panel("30")
+        self.window.wait_for('"30" chosen', lambda picture:
+                             panel_mismatch(picture, {"one cell", "very fast", "30"}))
+        for number, cell in enumerate([(1, 0), (2, 1), (3, 1), (4, 2), (5, 2)], start=1):
+            self.step()
+            self.window.wait_for(f"step {number} at 30", lambda picture:
+                                 grid_mismatch(picture, {cell}))
+        self.close_and_expect_clean_exit()
+
+    def test_speed_click_starts_the_walk(self):
+        self.start()
+        self.click_panel("fast")
+        self.window.wait_for('"fast" chosen', lambda picture:
+                             panel_mismatch(picture, {"one cell", "fast", "45"}))
+        first = self.window.wait_for("a first step without Step clicks", lambda picture:
+                                     "" if red_cells(picture) else "no red cell")
+        self.window.wait_for("the walker moving on", lambda picture:
+                             "" if red_cells(picture) - red_cells(first) else
+                             f"still at {sorted(red_cells(first))}")
+        # Closing while the timer runs must end the program just as cleanly.
+        self.close_and_expect_clean_exit()
+
+    def test_hide_and_show_keeps_grid(self):
+        self.start()
+        self.step(3)
+        painted = {(3, 3)}
+        self.window.wait_for("after three steps", lambda picture:
+                             grid_mismatch(picture, painted))
+        # Held still, the program cannot repaint: the server's own copy of the window shows.
+        self.program.pause()
+        try:
+            self.window.unmap()
+            self.window.map()
+            lost = self.window.screenshot()
+            self.assertNotEqual(grid_mismatch(lost, painted), "",
+                                "the X server kept the window's contents, so the repaint "
+                                "after showing it again cannot be seen")
+        finally:
+            self.program.resume()
+        self.window.wait_for("the grid painted again after showing the window",
+                             lambda picture: grid_mismatch(picture, painted))
+        self.close_and_expect_clean_exit()
+
+    def test_installed_program(self):
+        prefix = os.path.join(self.workdir, "prefix")
+        xsession.run_tool([options.cmake, "--install", options.build_dir, "--prefix", prefix],
+                          None, timeout=xsession.STARTUP_SECONDS)
+        share = os.path.join(prefix, "share")
+        entry_path = os.path.join(share, "applications", "zorvelat.desktop")
+        with open(entry_path, encoding="utf-8") as entry_file:
+            entry = dict(line.split("=", 1) for line in entry_file.read().splitlines()
+                         if "=" in line and not line.startswith("#"))
+        self.assertEqual(entry.get("Exec", "").split()[0], "zorvelat")
+        self.assertEqual(entry.get("Icon"), "zorvelat")
+        for size in (16, 22, 24, 32, 48, 64, 128, 256):
+            icon = os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
+                                "zorvelat.png")
+            self.assertTrue(os.path.isfile(icon), f"{icon} is missing")
+            self.assertEqual(png_size(icon), (size, size), icon)
+
+        window = self.start(os.path.join(prefix, "bin", "zorvelat"))
+        self.assertEqual(window.title(), "Zorvelat")
+        self.step()
+        window.wait_for("the installed program's first step", lambda picture:
+                        grid_mismatch(picture, {(1, 1)}))
+        self.close_and_expect_clean_exit()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--build-dir", required=True, help="the build to install")
+    parser.add_argument("--cmake", default="cmake")
+    global options
+    options, rest = parser.parse_known_args()
+    # The program runs in its own scratch directory.
+    options.program = os.path.abspath(options.program)
+    options.build_dir = os.path.abspath(options.build_dir)
+    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    result = program.result
+    if not result.wasSuccessful():
+        return 1
+    no_server = [reason for _, reason in result.skipped if reason.startswith("no X server")]
+    if no_server and len(result.skipped) == result.testsRun:
+        print(f"SKIPPED: {no_server[0]}")
+        return SKIPPED
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

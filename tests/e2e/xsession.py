@@ -1,0 +1,312 @@
+"""Runs a program on a private Xvfb and drives its window from outside, as a person would:
+pointer clicks through xdotool, screenshots through ImageMagick's import, and the close
+request a window manager sends. Standard library only.
+
+Run as `python3 xsession.py close WINDOW` it sends that close request to a window of
+$DISPLAY, for shell scripts that have no other way to close a window without a manager.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+# Waits end as soon as their condition holds; the limits are for a slow machine running a
+# sanitizer build under load, not a measure of speed.
+STARTUP_SECONDS = 60
+WAIT_SECONDS = 60
+POLL_SECONDS = 0.1
+
+
+class NoXServer(Exception):
+    """No X server could be started on this machine at all."""
+
+
+class Picture:
+    """A screenshot: width, height and 8-bit RGB rows, read from a binary PPM."""
+
+    def __init__(self, ppm):
+        fields = []
+        position = 0
+        # Header: magic, width, height, maxval, each followed by whitespace.
+        while len(fields) < 4:
+            while ppm[position:position + 1].isspace():
+                position += 1
+            end = position
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[position:end])
+            position = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise ValueError(f"not an 8-bit binary PPM: {fields}")
+        self.width = int(fields[1])
+        self.height = int(fields[2])
+        self.pixels = ppm[position + 1:]
+        if len(self.pixels) != 3 * self.width * self.height:
+            raise ValueError("truncated PPM")
+
+    def pixel(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 3])
+
+    def row(self, y, x0, x1):
+        """The bytes of pixels x0 to x1 - 1 of row y."""
+        start = 3 * (y * self.width)
+        return self.pixels[start + 3 * x0:start + 3 * x1]
+
+
+def run_tool(args, env, timeout=WAIT_SECONDS):
+    """Runs one of the X tools and returns its standard output; fails on a non-zero exit."""
+    if shutil.which(args[0]) is None:
+        raise RuntimeError(f"{args[0]} is not installed (see scripts/install-deps.sh)")
+    done = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          stdin=subprocess.DEVNULL, timeout=timeout)
+    if done.returncode != 0:
+        raise RuntimeError(f"{' '.join(args)} failed ({done.returncode}): "
+                           f"{done.stderr.decode(errors='replace').strip()}")
+    return done.stdout
+
+
+class XServer:
+    """A private Xvfb on the first free display number, gone again on exit."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.process = None
+        self.display = None
+
+    def __enter__(self):
+        xvfb = shutil.which("Xvfb")
+        if xvfb is None:
+            raise NoXServer("Xvfb is not installed")
+        reader, writer = os.pipe()
+        log = open(os.path.join(self.workdir, "xvfb.log"), "wb")
+        try:
+            # -displayfd makes Xvfb pick a free display itself, so parallel tests never meet.
+            self.process = subprocess.Popen(
+                [xvfb, "-displayfd", str(writer), "-screen", "0", "1280x1024x24",
+                 "-nolisten", "tcp"],
+                pass_fds=(writer,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        finally:
+            os.close(writer)
+            log.close()
+        try:
+            number = b""
+            deadline = time.monotonic() + STARTUP_SECONDS
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([reader], [], [], left)[0]:
+                    raise NoXServer("Xvfb did not report a display")
+                chunk = os.read(reader, 16)
+                if not chunk:
+                    with open(os.path.join(self.workdir, "xvfb.log"), "rb") as failed:
+                        reason = failed.read().decode(errors="replace").strip()
+                    raise NoXServer(f"Xvfb could not start: {reason}")
+                number += chunk
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        finally:
+            os.close(reader)
+        self.display = f":{number.decode().strip()}"
+        return self
+
+    def __exit__(self, *exc):
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        return False
+
+    def environment(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.display
+        return env
+
+
+class Program:
+    """The program under test on an X server, killed on exit if it is still running."""
+
+    def __init__(self, server, command, window_class, workdir):
+        self.server = server
+        self.command = command
+        self.window_class = window_class
+        self.workdir = workdir
+        self.process = None
+        self.stderr_path = os.path.join(workdir, "program.stderr")
+
+    def __enter__(self):
+        env = self.server.environment()
+        env["QT_QPA_PLATFORM"] = "xcb"
+        runtime = os.path.join(self.workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
+        # A session bus that nobody listens on: the program must not reach the desktop bus of
+        # whoever runs the tests, and without any address libdbus autolaunches a bus and, when
+        # that fails, leaks its read buffer (a leak inside libdbus that fails sanitizer runs).
+        env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={os.path.join(self.workdir, 'no-bus')}"
+        with open(self.stderr_path, "wb") as stderr:
+            self.process = subprocess.Popen(self.command, env=env, cwd=self.workdir,
+                                            stdin=subprocess.DEVNULL,
+                                            stdout=stderr, stderr=stderr)
+        return self
+
+    def __exit__(self, *exc):
+        if self.process is not None and self.process.poll() is None:
+            self.process.send_signal(signal.SIGCONT)
+            self.process.kill()
+            self.process.wait()
+        return False
+
+    def output(self):
+        with open(self.stderr_path, "rb") as stderr:
+            return stderr.read().decode(errors="replace")
+
+    def describe(self):
+        text = self.output().strip()
+        return f"\n--- program output ---\n{text}" if text else ""
+
+    def window(self):
+        """Waits for the program's visible top-level window."""
+        env = self.server.environment()
+        deadline = time.monotonic() + STARTUP_SECONDS
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"the program ended with {self.process.returncode} "
+                                     f"before showing a window{self.describe()}")
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--class", self.window_class],
+                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                stdin=subprocess.DEVNULL).stdout.split()
+            if len(found) == 1:
+                return Window(int(found[0]), env)
+            if len(found) > 1:
+                raise AssertionError(f"expected one visible window, found {len(found)}")
+            time.sleep(POLL_SECONDS)
+        raise AssertionError(f"no window appeared{self.describe()}")
+
+    def wait_for_exit(self):
+        try:
+            return self.process.wait(timeout=WAIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end after its window was closed")
+
+    def pause(self):
+        self.process.send_signal(signal.SIGSTOP)
+
+    def resume(self):
+        self.process.send_signal(signal.SIGCONT)
+
+
+class Window:
+    """A top-level window, addressed in its own client coordinates. Without a window
+    manager there is no frame, so the X window is exactly the client area."""
+
+    def __init__(self, window_id, env):
+        self.id = window_id
+        self.env = env
+
+    def xdotool(self, *args):
+        return run_tool(["xdotool", *map(str, args)], self.env).decode()
+
+    def title(self):
+        return self.xdotool("getwindowname", self.id).strip()
+
+    def geometry(self):
+        """(x, y, width, height) of the window on the screen."""
+        shell = dict(line.split("=", 1)
+                     for line in self.xdotool("getwindowgeometry", "--shell", self.id).split())
+        return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def click(self, x, y, count=1):
+        """Left clicks at client point (x, y). Repeated clicks come 30 ms apart, so the
+        toolkit pairs them into double clicks, which a button still counts as two clicks."""
+        left, top, _, _ = self.geometry()
+        self.xdotool("mousemove", left + x, top + y,
+                     "click", "--repeat", count, "--delay", 30, 1)
+
+    def screenshot(self):
+        return Picture(run_tool(["import", "-window", str(self.id), "-depth", "8", "ppm:-"],
+                                self.env))
+
+    def unmap(self):
+        self.xdotool("windowunmap", "--sync", self.id)
+
+    def map(self):
+        self.xdotool("windowmap", "--sync", self.id)
+
+    def close(self):
+        send_close_request(self.env["DISPLAY"], self.id)
+
+    def wait_for(self, what, mismatch, timeout=WAIT_SECONDS):
+        """Takes screenshots until mismatch(picture) returns an empty description, and returns
+        that picture; fails with the last description when the time is up."""
+        deadline = time.monotonic() + timeout
+        while True:
+            picture = self.screenshot()
+            problem = mismatch(picture)
+            if not problem:
+                return picture
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what}: {problem}")
+            time.sleep(POLL_SECONDS)
+
+
+# --- WM_DELETE_WINDOW through Xlib -------------------------------------------------------
+# xdotool 3.20160805 can only destroy a window, which is not how a person closes one; a
+# window manager asks the client with a WM_PROTOCOLS message instead, and so do we.
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+_CLIENT_MESSAGE = 33
+_NO_EVENT_MASK = 0
+_CURRENT_TIME = 0
+
+
+def send_close_request(display_name, window_id):
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                ctypes.POINTER(_XEvent)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(display_name.encode())
+    if not display:
+        raise RuntimeError(f"cannot open display {display_name}")
+    try:
+        event = _XEvent()
+        event.xclient.type = _CLIENT_MESSAGE
+        event.xclient.window = window_id
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", False)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+        event.xclient.data[1] = _CURRENT_TIME
+        if not xlib.XSendEvent(display, window_id, False, _NO_EVENT_MASK, ctypes.byref(event)):
+            raise RuntimeError("XSendEvent failed")
+    finally:
+        # Closing the connection flushes the request.
+        xlib.XCloseDisplay(display)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 3 or sys.argv[1] != "close":
+        sys.exit("usage: xsession.py close WINDOW")
+    send_close_request(os.environ["DISPLAY"], int(sys.argv[2], 0))
