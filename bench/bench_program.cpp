@@ -156,7 +156,7 @@ void printUsage() {
 int main(int argc, char** argv) {
     preferOffscreenPlatform();
     QApplication app(argc, argv);
-    configureLikeTheProgram();
+    setUpApplication();
 
     double secondsScale = 1.0;
     const QStringList arguments = QCoreApplication::arguments();

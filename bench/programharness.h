@@ -2,6 +2,7 @@
 // driven through its own widgets, and read back through the walker's state.
 #pragma once
 
+#include "ui/application.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
 
@@ -21,13 +22,6 @@ inline void preferOffscreenPlatform() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-}
-
-// The application settings of the program's main() that can change how the window behaves.
-inline void configureLikeTheProgram() {
-    QApplication::setApplicationName(QStringLiteral("zorvelat"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorvelat"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 inline bool isOffscreen() {

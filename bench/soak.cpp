@@ -103,7 +103,7 @@ void printUsage() {
 int main(int argc, char** argv) {
     preferOffscreenPlatform();
     QApplication app(argc, argv);
-    configureLikeTheProgram();
+    setUpApplication();
 
     std::int64_t targetSteps = DefaultSteps;
     bool fast = false;

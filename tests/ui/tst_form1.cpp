@@ -1,6 +1,7 @@
 // The real main window, offscreen: its start state, layout, run control, drawing and errors.
 #include "platform/errorreporting.h"
 #include "toolkit/namedvalues.h"
+#include "ui/application.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
 
@@ -97,7 +98,7 @@ private:
 };
 
 void tst_Form1::initTestCase() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    setUpApplication();
     setErrorReporter([this](const QString& message) { m_reported << message; });
 }
 

@@ -1,0 +1,13 @@
+// The program's application-wide settings.
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("zorvelat"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorvelat"));
+    // One style on every desktop, so the window looks as designed everywhere.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvelat/icon.png")));
+}

@@ -1,0 +1,6 @@
+// The application-wide settings of the program, shared by main() and by whatever runs the
+// window the same way (tests, benchmarks).
+#pragma once
+
+// Names, style and window icon; call once the QApplication exists.
+void setUpApplication();
