@@ -122,13 +122,13 @@ std::optional<RateFigure> measureSpeed(TForm1& form, TPanel* panel, double secon
 class PaintCounter : public QObject {
 public:
     int paints = 0;
-    QRect area;
+    QRect last;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++paints;
-            area |= static_cast<QPaintEvent*>(event)->rect();
+            last = static_cast<QPaintEvent*>(event)->rect();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -249,26 +249,42 @@ int main(int argc, char** argv) {
         QCoreApplication::sendEvent(form.Timer1, &event);
     };
     const auto repaint = [&] { QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest); };
-    const auto wholeStep = [&] {
+    const QRect gridArea(0, 0, Walker.GridCols * Walker.CellWidth,
+                         Walker.GridRows * Walker.CellHeight);
+
+    // "one cell": every step changes two cells, the old one and the new one, and the window
+    // repaints just those. Then the worst case: the whole grid repainted after the step, as
+    // when the window is uncovered.
+    click(form.visib_1);
+    const auto stepWithRepaint = [&] {
         tick();
         repaint();
     };
-
-    PaintCounter counter;
-    form.installEventFilter(&counter);
-    const std::int64_t checkStart = stepsTaken();
-    for (int step = 0; step < StepsPerBatch; ++step) {
-        wholeStep();
+    const auto stepWithFullRepaint = [&] {
+        tick();
+        form.update(gridArea);
+        repaint();
+    };
+    struct StepFigure {
+        const char* what;
+        std::function<void()> step;
+        double microseconds = 0;
+        int paintEvents = 0;
+        QRect lastPaint;
+    };
+    StepFigure figures[] = {{"repainting the two changed cells", stepWithRepaint},
+                            {"repainting the whole grid", stepWithFullRepaint},
+                            {"without any repaint", tick}};
+    for (StepFigure& figure : figures) {
+        PaintCounter paints;
+        form.installEventFilter(&paints);
+        figure.microseconds = nanosecondsPerCall(figure.step, StepsPerBatch) / 1000.0;
+        form.removeEventFilter(&paints);
+        figure.paintEvents = paints.paints;
+        figure.lastPaint = paints.last;
+        repaint();
     }
-    const std::int64_t checkSteps = stepsTaken() - checkStart;
-    form.removeEventFilter(&counter);
 
-    const double wholeStepUs = nanosecondsPerCall(wholeStep, StepsPerBatch) / 1000.0;
-    const double tickOnlyUs = nanosecondsPerCall(tick, StepsPerBatch) / 1000.0;
-    repaint();
-
-    const QRect gridArea(0, 0, Walker.GridCols * Walker.CellWidth,
-                         Walker.GridRows * Walker.CellHeight);
     QImage sameSize(gridArea.size(), form.surface().format());
     const double fillUs = nanosecondsPerCall(
                               [&] {
@@ -278,15 +294,14 @@ int main(int argc, char** argv) {
                               StepsPerBatch) /
                           1000.0;
 
-    std::printf("\none whole step, timer tick -> walker step -> \"history\" view -> window repaint "
-                "of the grid:\n");
-    std::printf("  %8.1f us   (median of 15 batches of %d)\n", wholeStepUs, StepsPerBatch);
-    std::printf("  %8.1f us   of it the tick, walker step and view, without the repaint\n",
-                tickOnlyUs);
-    std::printf(
-        "  check: %lld steps gave %d paint events of the window, covering %dx%d at (%d, %d)\n",
-        static_cast<long long>(checkSteps), counter.paints, counter.area.width(),
-        counter.area.height(), counter.area.x(), counter.area.y());
+    std::printf("\none whole step, timer tick -> walker step -> \"one cell\" view -> window "
+                "repaint (median of 15 batches of %d):\n",
+                StepsPerBatch);
+    for (const StepFigure& figure : figures) {
+        std::printf("  %8.1f us   %-34s (%d paint events, last %dx%d)\n", figure.microseconds,
+                    figure.what, figure.paintEvents, figure.lastPaint.width(),
+                    figure.lastPaint.height());
+    }
     if (offscreen) {
         std::printf("  offscreen, the repaint paints into Qt's offscreen backing store (a QImage "
                     "in memory); no display server is involved\n");
@@ -294,6 +309,7 @@ int main(int argc, char** argv) {
     std::printf("one QPainter fill of the %dx%d grid area on a same-size QImage:\n",
                 gridArea.width(), gridArea.height());
     std::printf("  %8.1f us\n", fillUs);
-    std::printf("whole step / fill: %.2f\n", wholeStepUs / fillUs);
+    std::printf("whole step with the whole grid repainted / fill: %.2f\n",
+                figures[1].microseconds / fillUs);
     return EXIT_SUCCESS;
 }
