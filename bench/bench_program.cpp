@@ -272,9 +272,9 @@ int main(int argc, char** argv) {
         int paintEvents = 0;
         QRect lastPaint;
     };
-    StepFigure figures[] = {{"repainting the two changed cells", stepWithRepaint},
-                            {"repainting the whole grid", stepWithFullRepaint},
-                            {"without any repaint", tick}};
+    StepFigure figures[] = {{"repainting the two changed cells", stepWithRepaint, 0, 0, {}},
+                            {"repainting the whole grid", stepWithFullRepaint, 0, 0, {}},
+                            {"without any repaint", tick, 0, 0, {}}};
     for (StepFigure& figure : figures) {
         PaintCounter paints;
         form.installEventFilter(&paints);
