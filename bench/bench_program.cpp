@@ -172,9 +172,7 @@ int main(int argc, char** argv) {
     }
 
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        std::fprintf(stderr, "the window was never exposed\n");
+    if (!showWindow(form)) {
         return EXIT_FAILURE;
     }
     const bool offscreen = isOffscreen();

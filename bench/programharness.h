@@ -40,6 +40,17 @@ inline std::int64_t stepsTaken(const WalkerState& state = Walker) {
     return sum;
 }
 
+// Shows the window as main() does and waits until it is on screen; false, said on stderr, if
+// it never gets there.
+inline bool showWindow(TForm1& form) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the window was never exposed\n");
+        return false;
+    }
+    return true;
+}
+
 // A real left click in the middle of a panel or button, as the user gives it.
 inline void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);

@@ -125,9 +125,7 @@ int main(int argc, char** argv) {
     }
 
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        std::fprintf(stderr, "the window was never exposed\n");
+    if (!showWindow(form)) {
         return EXIT_FAILURE;
     }
     if (stepsTaken() != 0) {

@@ -6,6 +6,8 @@
 // those reach the screen.
 #include "platform/qimagecanvas.h"
 
+#include "platform/qtcolors.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -16,10 +18,6 @@ namespace {
 
 // Bounds the record of a frame even when nobody ends frames; the grid draws 1560 figures a frame.
 constexpr std::size_t MaxFiguresPerFrame = 1 << 16;
-
-QRgb toRgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
-}
 
 // Written four pixels at a time so that the compiler can merge them into one vector store;
 // the runs here are short (a cell's width), where a plain loop stays scalar.
@@ -71,16 +69,16 @@ bool dispatchWidth(int width, Body&& body) {
 QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path)
     : m_image(size, QImage::Format_RGB32), m_width(m_image.width()), m_height(m_image.height()),
       m_pixelsPerLine(m_image.bytesPerLine() / qsizetype(sizeof(QRgb))), m_path(path),
-      m_pen(toRgb(clBlack)), m_brush(toRgb(clWhite)) {
-    m_image.fill(toRgb(background));
+      m_pen(toQRgb(clBlack)), m_brush(toQRgb(clWhite)) {
+    m_image.fill(toQRgb(background));
 }
 
 void QImageCanvas::setPenColor(TColor color) {
-    m_pen = toRgb(color);
+    m_pen = toQRgb(color);
 }
 
 void QImageCanvas::setBrushColor(TColor color) {
-    m_brush = toRgb(color);
+    m_brush = toQRgb(color);
 }
 
 void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {

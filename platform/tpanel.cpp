@@ -1,6 +1,8 @@
 // The bevelled panel: QFrame draws the bevel, the panel adds its fill and caption.
 #include "platform/tpanel.h"
 
+#include "platform/qtcolors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -10,10 +12,6 @@ namespace {
 // Fixed bevel shades instead of the style's, so that a panel looks the same everywhere.
 constexpr TColor bevelLight = clWhite;
 constexpr TColor bevelDark{64, 64, 64};
-
-QColor toQColor(TColor color) {
-    return QColor(color.red, color.green, color.blue);
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "ui/unit1.h"
 
 #include "platform/errorreporting.h"
+#include "platform/qtcolors.h"
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
 #include "walker/gridviews.h"
@@ -35,24 +36,20 @@ constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
 
 constexpr QSize PanelSize{160, 50};
+constexpr int PanelLeft = 10;
 
 // An etched frame whose top line runs through the middle of the caption, with the panels'
 // coordinates counted from the box's own top-left corner.
 constexpr const char* GroupBoxStyle =
     "QGroupBox { border: 2px groove rgb(160, 160, 160); margin-top: 9px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
-    " padding: 0px 2px; background-color: rgb(240, 240, 240); }";
-constexpr int PanelLeft = 10;
+    " padding: 0px 2px; background-color: palette(window); }";
 
 QFont arial(int pixels, bool bold = false) {
     QFont font(FontFamily);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-QColor toQColor(TColor color) {
-    return QColor(color.red, color.green, color.blue);
 }
 
 // A timer's Enabled and Interval as the handlers mean them: enabling a running timer, or
