@@ -4,12 +4,11 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
+    cmake ninja-build g++ clang libclang-rt-14-dev # the builds, and the fuzzer's clang
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-liberation
-    libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick
-    python3 file dpkg-dev
+    fonts-liberation                               # "Arial" resolves to Liberation Sans
+    xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
+    dpkg-dev                                       # cpack's dependency scan for the package
 )
 
 missing=()
