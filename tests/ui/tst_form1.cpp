@@ -79,6 +79,7 @@ private slots:
     void layout_data();
     void layout();
     void componentListIsInCreationOrder();
+    void arialIsTheMetricCompatibleFace();
     void activationSelectsOneCellOnlyOnFirstShow();
     void runControl_data();
     void runControl();
@@ -261,6 +262,17 @@ void tst_Form1::componentListIsInCreationOrder() {
     QCOMPARE(m_form->visib_1->Tag(), 1);
     QCOMPARE(m_form->speed_50->Hint(), QStringLiteral("2"));
     QCOMPARE(m_form->angle_1448->Tag(), 3);
+}
+
+void tst_Form1::arialIsTheMetricCompatibleFace() {
+    // Without fonts-liberation, "Arial" falls back to a face of other widths and the captions
+    // no longer fit their controls as laid out.
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_form->Button_step), static_cast<QWidget*>(m_form->group_angle)}) {
+        QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+    QCOMPARE(QFontInfo(m_form->visib_1->captionFont()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(m_form->visib_1->captionFont()).pixelSize(), 27);
 }
 
 void tst_Form1::activationSelectsOneCellOnlyOnFirstShow() {
