@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Cost of the walker's step and of a full repaint of the grid on the QImage canvas, against one
 // plain fill of the same area of the same surface.
 #include "platform/qimagecanvas.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Speed of the whole program: the real main window run at each Speed setting through clicks on
 // its panels, the CPU it spends at "very fast", and what one timer-driven step costs from the
 // tick to the window's repaint of the grid, against one plain fill of the grid's area.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Shared by the whole-program benchmarks: the real main window started as main() starts it,
 // driven through its own widgets, and read back through the walker's state.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // A long run of the real main window at "very fast" with "history": the walker's invariants are
 // checked after every step, and resident memory is reported at the start and at the end.
 //

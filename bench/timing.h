@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Wall-clock timing for the benchmarks: the median of several batches, so that one disturbed
 // batch on a shared machine does not move the figure.
 #pragma once

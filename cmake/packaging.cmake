@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in a build directory after building the project.
 set(ZORVELAT_PACKAGE_MAINTAINER "Zorvelat developers <zorvelat@example.org>"
     CACHE STRING "Maintainer field of the Debian package")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The drawing surface that the grid views paint through: a pen, a brush and rectangles.
 // Plain C++, so that code drawing through it needs no window system.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The window system's colour constants, as fixed values so that pictures are the same everywhere.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The components an owner created, in creation order: the list the option toolkit walks.
 #pragma once
 

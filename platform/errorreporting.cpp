@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The default error reporter and its replacement.
 #include "platform/errorreporting.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The application's error reporting: an error that leaves an event handler is shown to the
 // user and the program carries on.
 #pragma once

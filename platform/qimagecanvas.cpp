@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Rectangles on a QImage: a QPainter path for the general case, and a direct scanline path for
 // the one-pixel-outlined rectangles the grid is made of, which must stay pixel-identical to it.
 // The grid repaints 1560 small rectangles every 5 ms, so the scanline path avoids per-call

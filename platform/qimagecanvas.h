@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // A canvas that draws onto a QImage, which a widget then shows.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The bevelled panel: QFrame draws the bevel, the panel adds its fill and caption.
 #include "platform/tpanel.h"
 

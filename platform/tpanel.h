@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Our stand-in for the window system's bevelled panel: a coloured, captioned QFrame with a
 // raised or lowered bevel that reports a click.
 #pragma once

@@ -1,15 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Zorvelat need.
-# Quick when everything is present: apt-get runs only for what is missing.
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
+# Installs the Debian packages Zorvelat needs: install-deps.sh run (building and running the
+# program) or install-deps.sh test (that, plus every tool the test suite uses).
+# Quick when everything is present: apt-get runs only for what is missing, and root or sudo is
+# needed only then.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ clang libclang-rt-14-dev # the builds, and the fuzzer's clang
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+purpose=${1:-test}
+
+run_packages=(
+    cmake ninja-build g++                          # the build
+    qt6-base-dev qt6-base-dev-tools libgl-dev      # Qt Widgets
+    qt6-tools-dev qt6-l10n-tools                   # the translations, compiled at build time
+    qt6-translations-l10n                          # Qt's own translations of its dialogs
     fonts-liberation                               # "Arial" resolves to Liberation Sans
-    xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
-    dpkg-dev                                       # cpack's dependency scan for the package
 )
+test_packages=(
+    clang libclang-rt-14-dev                       # the fuzzer's clang and its sanitizers
+    xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
+    openbox                                        # a window manager for the frame tests
+    at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client
+    dpkg-dev file lintian                          # building and checking the Debian package
+    desktop-file-utils appstream reuse             # checking the metadata and the licences
+)
+
+case $purpose in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: install-deps.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -18,9 +41,21 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+command_line="apt-get install --no-install-recommends ${missing[*]}"
+ask_administrator() {
+    echo "install-deps.sh: $1. Ask an administrator to run:" >&2
+    echo "    $command_line" >&2
+    exit 1
+}
+
+# sudo resets the environment, so the non-interactive front end is set on the far side of it.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || ask_administrator "installing packages needs root, and sudo is not installed"
+    as_root=(sudo -- "${as_root[@]}")
+fi
+
 echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+"${as_root[@]}" apt-get update -q || ask_administrator "apt-get update failed"
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null ||
+    ask_administrator "apt-get install failed"

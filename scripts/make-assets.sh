@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
 # Redraws the logo and the hicolor icons under assets/ with ImageMagick.
 # Run by hand after changing a picture here and commit the results; the build never runs it.
 set -euo pipefail

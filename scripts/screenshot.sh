@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
 # Redraws docs/screenshot.png from the real program on a private Xvfb: the "30" angle in the
 # history view after a few hundred steps. screenshot.sh [BUILD_DIR], default build.
 set -euo pipefail

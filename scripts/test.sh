@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Zorvelat and runs the whole test suite through CTest:
 # once in a normal build, once under AddressSanitizer + UndefinedBehaviorSanitizer,
 # then the name-parsing fuzzer for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The option table and the name parsing of the option toolkit.
 #include "toolkit/namedvalues.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The option table of named integers and the parsing of control names such as speed_1000 into
 // a group part, the separator and a number part. Plain C++: no window system, no Qt.
 #pragma once

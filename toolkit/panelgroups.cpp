@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Grouping and selection of option panels, carried entirely by the panels' names.
 #include "toolkit/panelgroups.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Option panel groups: panels named group part, separator, number (speed_50) act as mutually
 // exclusive option buttons whose option is the group part in NamVals. Both operations need
 // Separator set.

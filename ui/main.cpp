@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Zorvelat: a walker bouncing between four mirror walls on a grid.
 #include "ui/application.h"
 #include "ui/unit1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The main window's layout, start-up and event handlers.
 #include "ui/unit1.h"
 

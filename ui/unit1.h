@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The main window: the grid on the left, Step and Start/Stop buttons, the Visibility, Speed
 // and Angle option panels, and the timer that drives the walk.
 #pragma once

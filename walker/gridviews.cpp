@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The one-cell and history views of the grid.
 #include "walker/gridviews.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The two views of the walker's grid, painted cell by cell through a canvas.
 #pragma once
 

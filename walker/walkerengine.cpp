@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The reflecting step, the angle presets and the reset of the walker engine.
 #include "walker/walkerengine.h"
 

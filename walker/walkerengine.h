@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The walker engine: a point stepping over the grid by a repeating pattern of one-cell moves,
 // mirrored at the four walls, counting every cell it lands on. Plain C++, no window system.
 #pragma once

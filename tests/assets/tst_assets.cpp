@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The pictures the program is built with: present as resources through the assets library alone,
 // of the sizes the window and the icon theme expect.
 #include <QImage>

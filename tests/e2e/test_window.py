@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
+
 """End-to-end tests of the zorvelat program: the real binary on its own Xvfb, driven only by
 pointer clicks and checked on screenshots of its window, pixel by pixel where it matters.
 

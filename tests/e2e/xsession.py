@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
+
 """Runs a program on a private Xvfb and drives its window from outside, as a person would:
 pointer clicks through xdotool, screenshots through ImageMagick's import, and the close
 request a window manager sends. Standard library only.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the name parsing and the strict decimal conversion. The first byte
 // gives the separator's length (0, 1 or 2), the separator's bytes follow, the rest is the
 // name; besides running clean under the sanitizers, the results must fit together.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvelat developers
+# SPDX-License-Identifier: MIT
 # Runs a libFuzzer binary for a bounded time: run-fuzzer.sh FUZZER SECONDS
 # The corpus starts from the committed seeds in a temporary directory; any crash, sanitizer
 # report or leak makes the fuzzer, and so this script, exit non-zero. The failing input is

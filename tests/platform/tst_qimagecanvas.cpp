@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Pixels of rectangles and of whole painted grids on the QImage canvas, on both of its paths.
 #include "../walker/walkerfixture.h"
 #include "platform/qimagecanvas.h"

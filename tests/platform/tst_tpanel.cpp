@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The bevelled panel: its fill, bevel and caption pixels, and its click signal.
 #include "platform/tpanel.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The option table, the splitting of names around the last separator, and the strict decimal
 // conversion of number parts.
 #include "toolkit/namedvalues.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // Option panel groups on small owners: group numbering, and selection with the recolouring of
 // every registered option's panels.
 #include "toolkit/namedvalues.h"

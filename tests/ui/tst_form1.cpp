@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The real main window, offscreen: its start state, layout, run control, drawing and errors.
 #include "platform/errorreporting.h"
 #include "toolkit/namedvalues.h"

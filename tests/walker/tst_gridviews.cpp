@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // What the two views ask of the canvas: the order of calls and the fill of every cell.
 #include "walker/gridviews.h"
 #include "walkerfixture.h"

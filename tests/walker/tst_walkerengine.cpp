@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // The reflecting walk: presets, wall and corner bounces, reachable cells, angle changes.
 #include "walkerfixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
 // A fresh walker for each test, reset and given a preset, as the program starts one.
 #pragma once
 
