@@ -71,7 +71,7 @@ public:
 
 private:
     void onTick() {
-        const Tick tick{m_clock.nsecsElapsed(), stepsTaken()};
+        const Tick tick{m_clock.nsecsElapsed(), stepsTaken(Walker)};
         if (m_until && m_until(tick)) {
             m_found = tick;
             m_until = nullptr;
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     double cpuSeconds = 0;
     double wallSeconds = 0;
     for (int window = 0; window < CpuWindows; ++window) {
-        const std::int64_t stepsBefore = stepsTaken();
+        const std::int64_t stepsBefore = stepsTaken(Walker);
         const double cpuBefore = processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
         const double windowWall = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
         const double windowCpu = processCpuSeconds() - cpuBefore;
         cpuPercents.push_back(100.0 * windowCpu / windowWall);
-        cpuSteps += stepsTaken() - stepsBefore;
+        cpuSteps += stepsTaken(Walker) - stepsBefore;
         cpuSeconds += windowCpu;
         wallSeconds += windowWall;
     }

@@ -32,7 +32,7 @@ inline bool isOffscreen() {
 
 // Every step lands on exactly one cell and counts it, and the walk's reset cleared the counters,
 // so their sum over the grid is the number of steps taken since.
-inline std::int64_t stepsTaken(const WalkerState& state = Walker) {
+inline std::int64_t stepsTaken(const WalkerState& state) {
     std::int64_t sum = 0;
     for (std::int32_t column = 0; column < state.GridCols; ++column) {
         for (std::int32_t row = 0; row < state.GridRows; ++row) {

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     if (!showWindow(form)) {
         return EXIT_FAILURE;
     }
-    if (stepsTaken() != 0) {
+    if (stepsTaken(Walker) != 0) {
         std::fprintf(stderr, "the walk has already moved before the first click\n");
         return EXIT_FAILURE;
     }

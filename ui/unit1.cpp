@@ -7,9 +7,11 @@
 #include "platform/qtcolors.h"
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
+#include "ui/formlayout.h"
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
@@ -19,8 +21,12 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <stdexcept>
+#include <string>
+
 using namespace VestralToolkit;
 
+WalkerState Walker;
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -36,9 +42,6 @@ constexpr const char* AngleOption = "angle";
 constexpr char OptionNameSeparator = '_';
 constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
-
-constexpr QSize PanelSize{160, 50};
-constexpr int PanelLeft = 10;
 
 // An etched frame whose top line runs through the middle of the caption, with the panels'
 // coordinates counted from the box's own top-left corner.
@@ -99,63 +102,71 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createComponents() {
-    Image1 = createComponent<QLabel>(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(424, 440, 210, 112);
-    const QPixmap logo(QStringLiteral(":/zorvelat/logo.png"));
-    Image1->setPixmap(logo.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    for (const ComponentLayout& layout : FormLayout) {
+        const QString name = QString::fromLatin1(layout.name.data(), qsizetype(layout.name.size()));
+        const QString caption = QCoreApplication::translate("TForm1", layout.caption);
+        QWidget* const parent = layout.parent.empty() ? this : builtWidget(layout.parent);
+        QObject* component = nullptr;
+        switch (layout.kind) {
+        case ComponentKind::Image: {
+            auto* image = createComponent<QLabel>(parent);
+            image->setGeometry(layout.geometry);
+            const QPixmap logo(QStringLiteral(":/zorvelat/logo.png"));
+            image->setPixmap(
+                logo.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            component = image;
+            break;
+        }
+        case ComponentKind::Button: {
+            auto* button = createComponent<QPushButton>(caption, parent);
+            button->setGeometry(layout.geometry);
+            const auto handler = buttonHandler(layout.handler);
+            connect(button, &QPushButton::clicked, this,
+                    [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+            component = button;
+            break;
+        }
+        case ComponentKind::GroupBox: {
+            auto* group = createComponent<QGroupBox>(caption, parent);
+            group->setGeometry(layout.geometry);
+            group->setFont(arial(GroupFontPixels, true));
+            group->setStyleSheet(GroupBoxStyle);
+            component = group;
+            break;
+        }
+        case ComponentKind::Panel:
+            component = createPanel(parent, layout.geometry, caption, panelHandler(layout.handler));
+            break;
+        case ComponentKind::Timer: {
+            auto* timer = createComponent<QTimer>(this);
+            // "very fast" asks for 5 ms; a coarse timer may stretch that by several percent.
+            timer->setTimerType(Qt::PreciseTimer);
+            const auto handler = buttonHandler(layout.handler);
+            connect(timer, &QTimer::timeout, this,
+                    [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
+            component = timer;
+            break;
+        }
+        }
+        component->setObjectName(name);
+    }
 
-    const auto createButton = [this](const char* name, int top, const QString& caption,
-                                     void (TForm1::*handler)()) {
-        auto* button = createComponent<QPushButton>(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(437, top, 190, 60);
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-        return button;
-    };
-    Button_step =
-        createButton("Button_step", 24, QStringLiteral("step"), &TForm1::Button_stepClick);
-    Button_start =
-        createButton("Button_start", 104, QStringLiteral("start"), &TForm1::Button_startClick);
-
-    const auto createGroup = [this](const char* name, QRect geometry, const QString& caption) {
-        auto* group = createComponent<QGroupBox>(caption, this);
-        group->setObjectName(QString::fromLatin1(name));
-        group->setGeometry(geometry);
-        group->setFont(arial(GroupFontPixels, true));
-        group->setStyleSheet(GroupBoxStyle);
-        return group;
-    };
-    group_visib = createGroup("group_visib", {21, 424, 190, 140}, QStringLiteral("Visibility"));
-    visib_1 =
-        createPanel(group_visib, "visib_1", 20, QStringLiteral("one cell"), &TForm1::visib_1Click);
-    visib_2 =
-        createPanel(group_visib, "visib_2", 70, QStringLiteral("history"), &TForm1::visib_1Click);
-
-    group_speed = createGroup("group_speed", {229, 424, 190, 185}, QStringLiteral("Speed"));
-    speed_1000 = createPanel(group_speed, "speed_1000", 20, QStringLiteral("slow"),
-                             &TForm1::speed_1000Click);
-    speed_50 =
-        createPanel(group_speed, "speed_50", 70, QStringLiteral("fast"), &TForm1::speed_1000Click);
-    speed_5 = createPanel(group_speed, "speed_5", 120, QStringLiteral("very fast"),
-                          &TForm1::speed_1000Click);
-
-    group_angle = createGroup("group_angle", {437, 192, 190, 241}, QStringLiteral("Angle"));
-    angle_4500 =
-        createPanel(group_angle, "angle_4500", 20, QStringLiteral("45"), &TForm1::angle_4500Click);
-    angle_3000 =
-        createPanel(group_angle, "angle_3000", 70, QStringLiteral("30"), &TForm1::angle_4500Click);
-    angle_1947 = createPanel(group_angle, "angle_1947", 120, QStringLiteral("19.47"),
-                             &TForm1::angle_4500Click);
-    angle_1448 = createPanel(group_angle, "angle_1448", 170, QStringLiteral("14.48"),
-                             &TForm1::angle_4500Click);
-
-    Timer1 = createComponent<QTimer>(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    // "very fast" asks for 5 ms; a coarse timer may stretch that by several percent.
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, [this] { runHandler([this] { Timer1Timer(); }); });
+    Image1 = built<QLabel>("Image1");
+    Button_step = built<QPushButton>("Button_step");
+    Button_start = built<QPushButton>("Button_start");
+    group_visib = built<QGroupBox>("group_visib");
+    visib_1 = built<TPanel>("visib_1");
+    visib_2 = built<TPanel>("visib_2");
+    group_speed = built<QGroupBox>("group_speed");
+    speed_1000 = built<TPanel>("speed_1000");
+    speed_50 = built<TPanel>("speed_50");
+    speed_5 = built<TPanel>("speed_5");
+    group_angle = built<QGroupBox>("group_angle");
+    angle_4500 = built<TPanel>("angle_4500");
+    angle_3000 = built<TPanel>("angle_3000");
+    angle_1947 = built<TPanel>("angle_1947");
+    angle_1448 = built<TPanel>("angle_1448");
+    Timer1 = built<QTimer>("Timer1");
 
     setTabOrder(Button_step, Button_start);
     setTabOrder(Button_start, group_visib);
@@ -163,11 +174,50 @@ void TForm1::createComponents() {
     setTabOrder(group_speed, group_angle);
 }
 
-TPanel* TForm1::createPanel(QGroupBox* group, const char* name, int top, const QString& caption,
+QObject* TForm1::builtComponent(std::string_view name) const {
+    const QString wanted = QString::fromLatin1(name.data(), qsizetype(name.size()));
+    for (int index = 0; index < ComponentCount(); ++index) {
+        if (Components(index)->objectName() == wanted) {
+            return Components(index);
+        }
+    }
+    throw std::logic_error("the layout names no component " + std::string(name));
+}
+
+QWidget* TForm1::builtWidget(std::string_view name) const {
+    return built<QWidget>(name);
+}
+
+void (TForm1::*TForm1::buttonHandler(ComponentHandler handler))() {
+    switch (handler) {
+    case ComponentHandler::Button_stepClick:
+        return &TForm1::Button_stepClick;
+    case ComponentHandler::Button_startClick:
+        return &TForm1::Button_startClick;
+    case ComponentHandler::Timer1Timer:
+        return &TForm1::Timer1Timer;
+    default:
+        throw std::logic_error("not a button or timer handler");
+    }
+}
+
+void (TForm1::*TForm1::panelHandler(ComponentHandler handler))(TPanel*) {
+    switch (handler) {
+    case ComponentHandler::visib_1Click:
+        return &TForm1::visib_1Click;
+    case ComponentHandler::speed_1000Click:
+        return &TForm1::speed_1000Click;
+    case ComponentHandler::angle_4500Click:
+        return &TForm1::angle_4500Click;
+    default:
+        throw std::logic_error("not a panel handler");
+    }
+}
+
+TPanel* TForm1::createPanel(QWidget* group, const QRect& geometry, const QString& caption,
                             void (TForm1::*handler)(TPanel*)) {
     auto* panel = createComponent<TPanel>(group);
-    panel->setName(QString::fromLatin1(name));
-    panel->setGeometry(QRect(QPoint(PanelLeft, top), PanelSize));
+    panel->setGeometry(geometry);
     panel->setBevelOuter(TBevelCut::bvRaised);
     panel->setColor(clGray);
     panel->setCaption(caption);
@@ -179,8 +229,11 @@ TPanel* TForm1::createPanel(QGroupBox* group, const char* name, int top, const Q
     return panel;
 }
 
+// The handlers hand the option toolkit the global Form1, not this: the options in NamVals are
+// program-wide, so the panels they colour are those of the program's one window, whichever
+// object runs the handler. Form1 refers to this window from the start of its construction.
 void TForm1::FormCreate() {
-    ResetWalk();
+    ResetWalk(Walker);
 
     NamVals.clear();
     AddNamVal(VisibilityOption);
@@ -200,11 +253,11 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Func_Start() {
-    AdvanceWalker();
+    AdvanceWalker(Walker);
     if (GetNamVal(VisibilityOption) == OneCellView) {
-        DrawOneCell(m_canvas);
+        DrawOneCell(m_canvas, Walker);
     } else {
-        DrawHistory(m_canvas);
+        DrawHistory(m_canvas, Walker);
     }
     update(m_canvas.takeChangedRect());
 }
@@ -220,7 +273,7 @@ void TForm1::Button_stepClick() {
 
 void TForm1::Button_startClick() {
     Walker.Running = !Walker.Running;
-    Button_start->setText(Walker.Running ? QStringLiteral("stop") : QStringLiteral("start"));
+    Button_start->setText(Walker.Running ? tr("stop") : tr("start"));
     setTimerInterval(*Timer1, GetNamVal(SpeedOption));
     setTimerEnabled(*Timer1, Walker.Running);
 }
@@ -239,7 +292,7 @@ void TForm1::speed_1000Click(TPanel* sender) {
 
 void TForm1::angle_4500Click(TPanel* sender) {
     SelectPanel(*Form1, *sender);
-    SetAnglePattern(GetNamVal(AngleOption));
+    SetAnglePattern(GetNamVal(AngleOption), Walker);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

@@ -7,8 +7,14 @@
 #include "platform/componentowner.h"
 #include "platform/qimagecanvas.h"
 #include "platform/tpanel.h"
+#include "ui/formlayout.h"
+#include "walker/walkerengine.h"
 
 #include <QWidget>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -65,12 +71,29 @@ protected:
 
 private:
     void createComponents();
-    TPanel* createPanel(QGroupBox* group, const char* name, int top, const QString& caption,
+    TPanel* createPanel(QWidget* group, const QRect& geometry, const QString& caption,
                         void (TForm1::*handler)(TPanel*));
+    static void (TForm1::*buttonHandler(ComponentHandler handler))();
+    static void (TForm1::*panelHandler(ComponentHandler handler))(TPanel*);
+
+    // The component of that name among those built so far; throws if there is none.
+    QObject* builtComponent(std::string_view name) const;
+    QWidget* builtWidget(std::string_view name) const;
+    template <class T>
+    T* built(std::string_view name) const {
+        T* component = qobject_cast<T*>(builtComponent(name));
+        if (component == nullptr) {
+            throw std::logic_error("the layout gives " + std::string(name) + " another class");
+        }
+        return component;
+    }
 
     QImageCanvas m_canvas;
     bool m_activated = false;
 };
+
+// The program's one walker, alive for the whole run; only the window steps and draws it.
+extern WalkerState Walker;
 
 // The program's main window while it exists; the option toolkit is always given this owner.
 extern TForm1* Form1;

@@ -11,7 +11,7 @@
 // setting the pen and then the brush before every cell's rectangle.
 
 // Fills the walker's current cell red and every other cell button-face.
-void DrawOneCell(TCanvas& canvas, const WalkerState& state = Walker);
+void DrawOneCell(TCanvas& canvas, const WalkerState& state);
 
 // Fills every cell landed on at least once red and every other cell button-face.
-void DrawHistory(TCanvas& canvas, const WalkerState& state = Walker);
+void DrawHistory(TCanvas& canvas, const WalkerState& state);

@@ -5,8 +5,6 @@
 
 #include <cassert>
 
-WalkerState Walker;
-
 namespace {
 
 constexpr std::int32_t DefaultCellWidth = 10;

@@ -35,9 +35,6 @@ struct WalkerState {
     bool Running = false; // the main window's Start/Stop toggle
 };
 
-// The program's one walker, alive for the whole run.
-extern WalkerState Walker;
-
 // Angle codes of the presets: the walker advances 1, 2, 3 or 4 columns per row.
 inline constexpr std::int32_t Angle45 = 4500;
 inline constexpr std::int32_t Angle30 = 3000;
@@ -47,15 +44,15 @@ inline constexpr std::int32_t Angle14_48 = 1448;
 // Puts the walker at (0, 0) heading down-right on a 39 x 40 grid of 10-pixel cells with
 // cleared counters and the pattern restarted. Keeps StepPattern, StepCount, CurX/CurY and
 // PrevX/PrevY as they are. The starting cell is not counted.
-void ResetWalk(WalkerState& state = Walker);
+void ResetWalk(WalkerState& state);
 
 // Restarts the pattern at entry 0 and, for a known code, loads that preset. An unknown code
 // keeps the previous pattern. Position, directions and counters are untouched.
-void SetAnglePattern(std::int32_t code, WalkerState& state = Walker);
+void SetAnglePattern(std::int32_t code, WalkerState& state);
 
 // One step: applies the next pattern entry, retrying it mirrored when it would leave the grid,
 // then counts the cell landed on. Requires StepCount >= 1 and a grid of at least 2 x 2 cells.
-void AdvanceWalker(WalkerState& state = Walker);
+void AdvanceWalker(WalkerState& state);
 
 // A direction sign equal to 1 becomes -1; any other value becomes 1.
 void FlipSign(std::int32_t& sign);
