@@ -75,6 +75,13 @@ QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path)
     m_image.fill(toQRgb(background));
 }
 
+void QImageCanvas::clear(TColor background) {
+    m_image.fill(toQRgb(background));
+    m_previousFrame.clear();
+    m_frame.clear();
+    m_frameOverflowed = false;
+}
+
 void QImageCanvas::setPenColor(TColor color) {
     m_pen = toQRgb(color);
 }

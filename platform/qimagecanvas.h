@@ -26,6 +26,10 @@ public:
 
     const QImage& image() const { return m_image; }
 
+    // Fills the whole surface with the colour and forgets the frames drawn so far, so that the
+    // next frame counts as changing all it draws.
+    void clear(TColor background);
+
     // Ends a frame, the rectangles drawn since the last call, and returns a rectangle holding
     // every pixel that it changed (empty if none), for a widget to repaint just that.
     // A frame that draws the same rectangles in the same order as the frame before changes at

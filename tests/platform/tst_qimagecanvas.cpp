@@ -31,6 +31,7 @@ private slots:
     void paintedGrid();
     void changedRectCoversWhatWasDrawn();
     void repaintingTheSamePictureChangesNothing();
+    void clearedSurfaceIsRepaintedWhole();
 };
 
 void tst_QImageCanvas::rectanglePixels() {
@@ -186,6 +187,25 @@ void tst_QImageCanvas::repaintingTheSamePictureChangesNothing() {
     DrawHistory(canvas, *walker);
     DrawHistory(canvas, *walker);
     QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+}
+
+void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
+    const auto walker = freshWalker(Angle45);
+    AdvanceWalker(*walker);
+    QImageCanvas canvas(SurfaceSize, Background);
+    DrawOneCell(canvas, *walker);
+    const QImage painted = canvas.image();
+    canvas.takeChangedRect();
+    canvas.Rectangle(0, 0, 5, 5); // drawn and not yet taken when the surface is cleared
+
+    canvas.clear(Background);
+
+    QCOMPARE(canvas.image(), QImageCanvas(SurfaceSize, Background).image());
+    QVERIFY(canvas.takeChangedRect().isEmpty());
+    // The same picture as before the clear must reach the screen again, all of it.
+    DrawOneCell(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.image(), painted);
 }
 
 QTEST_MAIN(tst_QImageCanvas)
