@@ -9,6 +9,7 @@
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("zorvelat"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvelat"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORVELAT_VERSION));
     // One style on every desktop, so the window looks as designed everywhere.
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvelat/icon.png")));

@@ -75,7 +75,8 @@ void setTimerInterval(QTimer& timer, int milliseconds) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), m_canvas(ClientSize, clBtnFace) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), m_canvas(ClientSize, clBtnFace), m_gridMenu(*this, m_canvas, Walker) {
     Form1 = this;
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(ClientSize);

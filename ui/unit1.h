@@ -8,6 +8,7 @@
 #include "platform/qimagecanvas.h"
 #include "platform/tpanel.h"
 #include "ui/formlayout.h"
+#include "ui/gridmenu.h"
 #include "walker/walkerengine.h"
 
 #include <QWidget>
@@ -89,6 +90,7 @@ private:
     }
 
     QImageCanvas m_canvas;
+    GridMenu m_gridMenu; // the grid's context menu, its shortcuts and its tooltip
     bool m_activated = false;
 };
 
