@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -30,13 +31,8 @@
 
 namespace {
 
-constexpr const char* TextContext = "GridMenu";
 constexpr const char* AngleOption = "angle"; // the option the Angle panels set
 constexpr const char* PictureSuffix = "png";
-
-QString translated(const char* text) {
-    return QCoreApplication::translate(TextContext, text);
-}
 
 // The caption of the Angle panel for the code, as the layout gives it in English: file names
 // stay the same whatever language the window speaks.
@@ -60,15 +56,15 @@ QString picturesFolder() {
 QString walkFiguresText(const WalkerState& walker) {
     const WalkFigures figures = walkFigures(walker);
     const QString cells =
-        translated("Cells visited: %1 of %2").arg(figures.cellsVisited).arg(figures.cellCount);
+        GridMenu::tr("Cells visited: %1 of %2").arg(figures.cellsVisited).arg(figures.cellCount);
     if (figures.stepsTaken == 0) {
-        return translated("No steps yet") + u'\n' + cells + u'\n' +
-               translated("Walker's cell: column %1, row %2, where it starts")
+        return GridMenu::tr("No steps yet") + u'\n' + cells + u'\n' +
+               GridMenu::tr("Walker's cell: column %1, row %2, where it starts")
                    .arg(figures.column)
                    .arg(figures.row);
     }
-    return translated("Steps taken: %1").arg(figures.stepsTaken) + u'\n' + cells + u'\n' +
-           translated("Walker's cell: column %1, row %2").arg(figures.column).arg(figures.row);
+    return GridMenu::tr("Steps taken: %1").arg(figures.stepsTaken) + u'\n' + cells + u'\n' +
+           GridMenu::tr("Walker's cell: column %1, row %2").arg(figures.column).arg(figures.row);
 }
 
 QImage gridPicture(const QImage& surface, const WalkerState& walker) {
@@ -98,7 +94,7 @@ bool saveGridPicture(const QImage& picture, const QString& path, QString* error)
     const QString target = pictureFilePath(path);
     const auto failed = [&](const QString& reason) {
         if (error != nullptr) {
-            *error = translated("The picture could not be saved to %1:\n%2")
+            *error = GridMenu::tr("The picture could not be saved to %1:\n%2")
                          .arg(QDir::toNativeSeparators(target), reason);
         }
         return false;
@@ -109,7 +105,7 @@ bool saveGridPicture(const QImage& picture, const QString& path, QString* error)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "PNG")) {
-        return failed(translated("The picture could not be encoded as PNG."));
+        return failed(GridMenu::tr("The picture could not be encoded as PNG."));
     }
 
     QSaveFile file(target);
@@ -119,7 +115,12 @@ bool saveGridPicture(const QImage& picture, const QString& path, QString* error)
     // The flush makes a full disk show here: commit() would otherwise put the part written in
     // place of the old file.
     if (file.write(png) != png.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
+        // A write that stops part-way, as on a full disk, comes without a reason of its own:
+        // the text is then the one of a file that never failed.
+        if (reason == QFile().errorString()) {
+            reason = GridMenu::tr("Not all of the picture could be written. The disk may be full.");
+        }
         file.cancelWriting();
         return failed(reason);
     }
