@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 """End-to-end tests of the zorvelat program: the real binary on its own Xvfb, driven only by
-pointer clicks and checked on screenshots of its window, pixel by pixel where it matters.
+pointer clicks and keys, and checked on screenshots of its window and on the pictures it
+saves, pixel by pixel where it matters.
 
     python3 test_window.py --program PATH --build-dir DIR [--cmake CMAKE] [unittest arguments]
 
@@ -14,6 +15,7 @@ import os
 import struct
 import sys
 import tempfile
+import time
 import unittest
 
 import xsession
@@ -175,9 +177,9 @@ class WindowTest(unittest.TestCase):
         except xsession.NoXServer as error:
             self.skipTest(f"no X server can be started: {error}")
 
-    def start(self, program=None):
+    def start(self, program=None, environment=None):
         self.program = self.enterContext(xsession.Program(
-            self.server, [program or options.program], "zorvelat", self.workdir))
+            self.server, [program or options.program], "zorvelat", self.workdir, environment))
         self.window = self.program.window()
         # Until it has mapped and painted once, the window may still be blank.
         self.window.wait_for("the panels at start", lambda picture:
@@ -276,6 +278,92 @@ class WindowTest(unittest.TestCase):
             self.program.resume()
         self.window.wait_for("the grid painted again after showing the window",
                              lambda picture: grid_mismatch(picture, painted))
+        self.close_and_expect_clean_exit()
+
+    def wait_for_windows(self, what, found):
+        """Polls the program's other visible windows (beside the main one) until found(ids)
+        holds, and returns them."""
+        deadline = time.monotonic() + xsession.WAIT_SECONDS
+        while True:
+            others = [window_id for window_id in self.program.visible_windows()
+                      if window_id != self.window.id]
+            if found(others):
+                return others
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what}: the other windows are {others}"
+                                     f"{self.program.describe()}")
+            time.sleep(xsession.POLL_SECONDS)
+
+    def wait_for_menu(self, how):
+        """Waits for the grid's menu, and only it, to be shown; returns it."""
+        menu_id, = self.wait_for_windows(f"the menu opened by {how}",
+                                         lambda others: len(others) == 1)
+        return xsession.Window(menu_id, self.window.env)
+
+    def save_through_the_menu(self, folder, typed, written, red):
+        """Chooses Save picture... in the open menu by its access key, types a file name into
+        the dialog (or takes the name it offers) and checks the file it writes."""
+        self.window.key("s")
+        dialog_id, = self.wait_for_windows("the file dialog", lambda others: len(others) == 1)
+        dialog = xsession.Window(dialog_id, self.window.env)
+        self.assertTrue(dialog.title().startswith("Save picture"), dialog.title())
+        # The file name field has the focus, with the offered name selected.
+        if typed:
+            dialog.type(typed)
+        dialog.key("Return")
+        self.wait_for_windows("the file dialog closed", lambda others: not others)
+        path = os.path.join(folder, written)
+        deadline = time.monotonic() + xsession.WAIT_SECONDS
+        while not os.path.isfile(path):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{written} was not written; the folder has "
+                                     f"{sorted(os.listdir(folder))}{self.program.describe()}")
+            time.sleep(xsession.POLL_SECONDS)
+        # Written in one step: once it is there, it is whole.
+        picture = xsession.Picture(xsession.run_tool(
+            ["convert", path, "-depth", "8", "ppm:-"], self.window.env))
+        self.assertEqual((picture.width, picture.height), (COLS * CELL, ROWS * CELL))
+        self.assertEqual(grid_mismatch(picture, red), "", f"the picture saved as {written}")
+
+    def test_grid_menu_saves_the_picture(self):
+        # A home of its own, whose Pictures folder the desktop's settings put elsewhere.
+        home = os.path.join(self.workdir, "home")
+        config = os.path.join(home, ".config")
+        pictures = os.path.join(home, "Walks")
+        os.makedirs(config)
+        os.makedirs(pictures)
+        with open(os.path.join(config, "user-dirs.dirs"), "w", encoding="utf-8") as dirs:
+            dirs.write('XDG_PICTURES_DIR="$HOME/Walks"\n')
+        self.start(environment={"HOME": home, "XDG_CONFIG_HOME": config})
+        self.step(5)
+        self.window.wait_for("after five steps", lambda picture:
+                             grid_mismatch(picture, {(5, 5)}))
+
+        # A right-click on the grid opens the menu where the pointer is.
+        self.window.click(100, 120, button=3)
+        menu = self.wait_for_menu("a right-click")
+        left, top, _, _ = self.window.geometry()
+        self.assertEqual(menu.geometry()[:2], (left + 100, top + 120))
+        self.save_through_the_menu(pictures, "", "zorvelat-45-5-steps.png", {(5, 5)})
+
+        # Shift+F10 opens it from the keyboard, Escape closes it again.
+        self.step(3)
+        self.window.wait_for("after eight steps", lambda picture:
+                             grid_mismatch(picture, {(8, 8)}))
+        # The window has the keyboard again once the dialog is gone.
+        self.window.key("shift+F10")
+        self.wait_for_menu("Shift+F10")
+        self.window.key("Escape")
+        self.wait_for_windows("the menu closed by Escape", lambda others: not others)
+
+        # So does the Menu key; a name typed without its suffix gets ".png".
+        self.window.key("Menu")
+        self.wait_for_menu("the Menu key")
+        self.save_through_the_menu(pictures, "walk at 45", "walk at 45.png", {(8, 8)})
+        self.assertEqual(sorted(os.listdir(pictures)),
+                         ["walk at 45.png", "zorvelat-45-5-steps.png"])
+        self.window.wait_for("the grid after saving", lambda picture:
+                             grid_mismatch(picture, {(8, 8)}))
         self.close_and_expect_clean_exit()
 
     def test_installed_program(self):

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 """Runs a program on a private Xvfb and drives its window from outside, as a person would:
-pointer clicks through xdotool, screenshots through ImageMagick's import, and the close
-request a window manager sends. Standard library only.
+pointer clicks and keys through xdotool, screenshots through ImageMagick's import, and the
+close request a window manager sends. Standard library only.
 
 Run as `python3 xsession.py close WINDOW` it sends that close request to a window of
 $DISPLAY, for shell scripts that have no other way to close a window without a manager.
@@ -137,16 +137,18 @@ class XServer:
 class Program:
     """The program under test on an X server, killed on exit if it is still running."""
 
-    def __init__(self, server, command, window_class, workdir):
+    def __init__(self, server, command, window_class, workdir, environment=None):
         self.server = server
         self.command = command
         self.window_class = window_class
         self.workdir = workdir
+        self.environment = environment or {}
         self.process = None
         self.stderr_path = os.path.join(workdir, "program.stderr")
 
     def __enter__(self):
         env = self.server.environment()
+        env.update(self.environment)
         env["QT_QPA_PLATFORM"] = "xcb"
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -176,6 +178,15 @@ class Program:
         text = self.output().strip()
         return f"\n--- program output ---\n{text}" if text else ""
 
+    def visible_windows(self):
+        """The ids of the program's visible windows: its main window, and any menu or dialog
+        it shows."""
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--class", self.window_class],
+            env=self.server.environment(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            stdin=subprocess.DEVNULL).stdout.split()
+        return [int(window_id) for window_id in found]
+
     def window(self):
         """Waits for the program's visible top-level window."""
         env = self.server.environment()
@@ -184,12 +195,9 @@ class Program:
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended with {self.process.returncode} "
                                      f"before showing a window{self.describe()}")
-            found = subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--class", self.window_class],
-                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                stdin=subprocess.DEVNULL).stdout.split()
+            found = self.visible_windows()
             if len(found) == 1:
-                return Window(int(found[0]), env)
+                return Window(found[0], env)
             if len(found) > 1:
                 raise AssertionError(f"expected one visible window, found {len(found)}")
             time.sleep(POLL_SECONDS)
@@ -228,12 +236,20 @@ class Window:
                      for line in self.xdotool("getwindowgeometry", "--shell", self.id).split())
         return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
-    def click(self, x, y, count=1):
-        """Left clicks at client point (x, y). Repeated clicks come 30 ms apart, so the
-        toolkit pairs them into double clicks, which a button still counts as two clicks."""
+    def click(self, x, y, count=1, button=1):
+        """Clicks at client point (x, y), with the left button unless told. Repeated clicks
+        come 30 ms apart, so the toolkit pairs them into double clicks, which a button still
+        counts as two clicks."""
         left, top, _, _ = self.geometry()
         self.xdotool("mousemove", left + x, top + y,
-                     "click", "--repeat", count, "--delay", 30, 1)
+                     "click", "--repeat", count, "--delay", 30, button)
+
+    def key(self, *keys):
+        """Presses keys, such as "shift+F10", on whichever window has the keyboard focus."""
+        self.xdotool("key", "--delay", 30, *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 30, text)
 
     def screenshot(self):
         return Picture(run_tool(["import", "-window", str(self.id), "-depth", "8", "ppm:-"],
