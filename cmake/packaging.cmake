@@ -8,7 +8,8 @@ set(CPACK_PACKAGE_NAME zorvelat)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zorvelat developers")
 set(CPACK_PACKAGE_CONTACT "${ZORVELAT_PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Debian's synopsis: a phrase without a leading article.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "walker bouncing like a light ray between mirror walls")
 # Kept to short lines: dpkg shows the extended description as it is written.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Zorvelat shows a walker that moves like a light ray across a grid of cells\n"

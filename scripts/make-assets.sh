@@ -98,7 +98,7 @@ draw_icon() {
         -draw "$(walls "$margin" "$margin" "$box" "$box" "$thick")" \
         ${lines[@]+-draw "${lines[*]}"} \
         -draw "${path[*]}" \
-        "${png_options[@]}" -depth 8 "PNG32:$dir/zorvelat.png"
+        "${png_options[@]}" -depth 8 "PNG32:$dir/org.zorvelat.Zorvelat.png"
 }
 
 draw_logo

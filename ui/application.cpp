@@ -4,13 +4,21 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("zorvelat"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvelat"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVELAT_VERSION));
+    // Docks match the window to its desktop entry by this name (the Wayland app id).
+    QApplication::setDesktopFileName(QStringLiteral(ZORVELAT_APP_ID));
     // One style on every desktop, so the window looks as designed everywhere.
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvelat/icon.png")));
+    // Every size drawn for the theme, so that no size is scaled down from a larger one.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/zorvelat/icons"));
+    for (const QString& name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
+    QApplication::setWindowIcon(icon);
 }

@@ -4,5 +4,5 @@
 // window the same way (tests, benchmarks).
 #pragma once
 
-// Names, style and window icon; call once the QApplication exists.
+// Names, version, desktop file name, style and window icon; call once the QApplication exists.
 void setUpApplication();

@@ -1,9 +1,58 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The pictures the program is built with: present as resources through the assets library alone,
-// of the sizes the window and the icon theme expect.
+// of the sizes the window and the icon theme expect, and a scalable icon that draws the same
+// picture as the largest one.
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const QString themeDir = QStringLiteral(ZORVELAT_ASSETS_DIR "/icons/hicolor");
+const QString appId = QStringLiteral(ZORVELAT_APP_ID);
+
+// The scalable icon drawn at its own size, 1 px to a unit. It is made of filled rectangles
+// only, each with its own fill or its group's, and is drawn here as such.
+QImage drawRectangles(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader svg(&file);
+    QImage image;
+    QPainter painter;
+    QStringList fills;
+    while (!svg.atEnd()) {
+        svg.readNext();
+        if (svg.isEndElement() && svg.name() != u"rect")
+            fills.removeLast();
+        if (!svg.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = svg.attributes();
+        const auto number = [&](const char* name) {
+            return attributes.value(QLatin1String(name)).toInt();
+        };
+        const QString fill = attributes.hasAttribute(QStringLiteral("fill"))
+                                 ? attributes.value(QStringLiteral("fill")).toString()
+                                 : (fills.isEmpty() ? QString() : fills.last());
+        if (svg.name() == u"svg") {
+            image = QImage(number("width"), number("height"), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            painter.begin(&image);
+        } else if (svg.name() == u"rect") {
+            painter.fillRect(number("x"), number("y"), number("width"), number("height"),
+                             QColor(fill));
+            continue;
+        }
+        fills << fill;
+    }
+    if (painter.isActive())
+        painter.end();
+    return svg.hasError() ? QImage() : image;
+}
+} // namespace
 
 class tst_Assets : public QObject {
     Q_OBJECT
@@ -13,6 +62,7 @@ private slots:
     void resources();
     void themeIcons_data();
     void themeIcons();
+    void scalableIconMatchesTheLargest();
 };
 
 void tst_Assets::resources_data() {
@@ -20,10 +70,11 @@ void tst_Assets::resources_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("hasAlpha");
 
-    // The logo is a plain 24-bit picture; the icon is transparent around its walls.
+    // The logo is a plain 24-bit picture; the icons are transparent around their walls.
     QTest::newRow("logo") << QStringLiteral(":/zorvelat/logo.png") << QSize(525, 280) << false;
-    QTest::newRow("window icon") << QStringLiteral(":/zorvelat/icon.png") << QSize(256, 256)
-                                 << true;
+    for (const int size : iconSizes)
+        QTest::addRow("window icon %dx%d", size, size)
+            << QStringLiteral(":/zorvelat/icons/%1x%1.png").arg(size) << QSize(size, size) << true;
 }
 
 void tst_Assets::resources() {
@@ -41,7 +92,7 @@ void tst_Assets::resources() {
 void tst_Assets::themeIcons_data() {
     QTest::addColumn<int>("size");
 
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (const int size : iconSizes)
         QTest::addRow("%dx%d", size, size) << size;
 }
 
@@ -49,11 +100,28 @@ void tst_Assets::themeIcons() {
     QFETCH(int, size);
 
     // Icon themes pick a picture by its folder name, so the folder must not lie about its size.
-    const QString path =
-        QStringLiteral(ZORVELAT_ASSETS_DIR "/icons/hicolor/%1x%1/apps/zorvelat.png").arg(size);
+    const QString path = themeDir + QStringLiteral("/%1x%1/apps/%2.png").arg(size).arg(appId);
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), QSize(size, size));
+}
+
+void tst_Assets::scalableIconMatchesTheLargest() {
+    const QString path = themeDir + QStringLiteral("/scalable/apps/%1.svg").arg(appId);
+    const QImage drawn = drawRectangles(path);
+    QVERIFY2(!drawn.isNull(), qPrintable(path));
+    const QImage largest = QImage(themeDir + QStringLiteral("/256x256/apps/%1.png").arg(appId))
+                               .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), largest.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != largest.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the pictures differ first at (%1, %2): %3 "
+                                                "instead of %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(drawn.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                     .arg(largest.pixel(x, y), 8, 16, QLatin1Char('0'))));
 }
 
 QTEST_GUILESS_MAIN(tst_Assets)
