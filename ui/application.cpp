@@ -7,14 +7,15 @@
 #include <QDir>
 #include <QIcon>
 
-void setUpApplication() {
+void setUpApplication(const QString& style) {
     QApplication::setApplicationName(QStringLiteral("zorvelat"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvelat"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVELAT_VERSION));
     // Docks match the window to its desktop entry by this name (the Wayland app id).
     QApplication::setDesktopFileName(QStringLiteral(ZORVELAT_APP_ID));
-    // One style on every desktop, so the window looks as designed everywhere.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // One style on every desktop, so the window looks as designed everywhere, unless the user
+    // asks for another.
+    QApplication::setStyle(style.isEmpty() ? QStringLiteral("Fusion") : style);
     // Every size drawn for the theme, so that no size is scaled down from a larger one.
     QIcon icon;
     const QDir icons(QStringLiteral(":/zorvelat/icons"));

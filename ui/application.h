@@ -4,5 +4,8 @@
 // window the same way (tests, benchmarks).
 #pragma once
 
+#include <QString>
+
 // Names, version, desktop file name, style and window icon; call once the QApplication exists.
-void setUpApplication();
+// style: the widget style asked for on the command line, if any; Fusion otherwise.
+void setUpApplication(const QString& style = {});

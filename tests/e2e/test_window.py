@@ -5,14 +5,17 @@
 pointer clicks and keys, and checked on screenshots of its window and on the pictures it
 saves, pixel by pixel where it matters.
 
-    python3 test_window.py --program PATH --build-dir DIR [--cmake CMAKE] [unittest arguments]
+    python3 test_window.py --program PATH --build-dir DIR --app-id ID --program-version VERSION
+                           [--cmake CMAKE] [unittest arguments]
 
 Exits with 77 (skipped) when no X server can be started on the machine at all.
 """
 
 import argparse
 import os
+import re
 import struct
+import subprocess
 import sys
 import tempfile
 import time
@@ -47,6 +50,8 @@ PANELS = {
     "14.48": (437 + 10, 192 + 170),
 }
 START_CHOICES = {"one cell", "very fast", "45"}
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 ANGLE_PATTERNS = {
     "45": [(1, 1)],
@@ -156,6 +161,15 @@ def panel_mismatch(picture, chosen):
         if (top_left < bottom_right) != selected:
             problems.append(f'"{caption}" is {"raised" if selected else "pressed in"}')
     return "; ".join(problems)
+
+
+def free_display():
+    """An X display that no server holds: neither its socket nor its lock file exists."""
+    for number in range(90, 1000):
+        if not any(os.path.exists(path) for path in
+                   (f"/tmp/.X11-unix/X{number}", f"/tmp/.X{number}-lock")):
+            return f":{number}"
+    raise AssertionError("no free X display number")
 
 
 def png_size(path):
@@ -366,25 +380,106 @@ class WindowTest(unittest.TestCase):
                              grid_mismatch(picture, {(8, 8)}))
         self.close_and_expect_clean_exit()
 
+    def test_command_line(self):
+        """One row per command line: its arguments, the display the environment offers, and
+        what must come of it: an exit code and what is printed on standard output or error,
+        or the window. The rows without a window run with no display at all, so a program
+        that tried to open one would end with the no-display error instead."""
+        usage = r"\AUsage: zorvelat \[options\]\n(.*\n)*  -v, --version  "
+        version = rf"\Azorvelat {re.escape(options.version)}\n\Z"
+        hint = r" Try 'zorvelat --help' for more information\.\n\Z"
+        no_display = r"\Azorvelat: cannot open a display \({}\); it needs a graphical desktop\n\Z"
+        dead = free_display()
+        live = self.server.display
+        # Window rows say how the window must look: like the plain start, or in another style.
+        same, other = "the start look", "another style"
+        rows = [
+            # name, arguments, environment, then exit code, stream and pattern, or the window
+            ("--help", ["--help"], {}, 0, "stdout", usage),
+            ("-h", ["-h"], {}, 0, "stdout", usage),
+            ("--help after Qt's -platform", ["-platform", "xcb", "--help"], {},
+             0, "stdout", usage),
+            ("--version", ["--version"], {}, 0, "stdout", version),
+            ("-v", ["-v"], {}, 0, "stdout", version),
+            ("an unknown option", ["--frobnicate"], {},
+             2, "stderr", r"\Azorvelat: Unknown option 'frobnicate'\." + hint),
+            ("an argument", ["walk.txt"], {},
+             2, "stderr", r"\Azorvelat: Unexpected argument 'walk\.txt'\." + hint),
+            ("a Qt option without its value", ["-style"], {},
+             2, "stderr", r"\Azorvelat: Missing value after '-style'\." + hint),
+            ("no display", [], {}, 1, "stderr", no_display.format("DISPLAY is not set")),
+            ("a display that nobody answers", ["-display", dead], {},
+             1, "stderr", no_display.format(f"no X server answers at {re.escape(dead)}")),
+            ("no arguments", [], {"DISPLAY": live}, same),
+            ("Qt's -display", ["-display", live], {}, same),
+            ("Qt's -platform before QT_QPA_PLATFORM", ["-platform", "xcb"],
+             {"DISPLAY": live, "QT_QPA_PLATFORM": "offscreen"}, same),
+            ("Qt's -style", ["-style", "Windows"], {"DISPLAY": live}, other),
+        ]
+        cleared = {name: None for name in
+                   ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+        looks = {}
+        for name, arguments, environment, *outcome in rows:
+            with self.subTest(name):
+                command = [options.program, *arguments]
+                if len(outcome) == 1:
+                    self.program = self.enterContext(xsession.Program(
+                        self.server, command, "zorvelat", self.workdir,
+                        environment=cleared | environment))
+                    self.window = self.program.window()
+                    picture = self.window.wait_for("the panels at start", lambda picture:
+                                                   panel_mismatch(picture, START_CHOICES))
+                    looks.setdefault(outcome[0], []).append((name, picture.pixels))
+                    self.close_and_expect_clean_exit()
+                    continue
+                code, stream, pattern = outcome
+                env = {key: value for key, value in os.environ.items() if key not in cleared}
+                env.update(environment)
+                done = subprocess.run(command, env=env, cwd=self.workdir, text=True,
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, timeout=xsession.STARTUP_SECONDS)
+                printed = {"stdout": done.stdout, "stderr": done.stderr}
+                self.assertEqual(done.returncode, code, printed)
+                self.assertRegex(printed[stream], re.compile(pattern))
+                silent = "stderr" if stream == "stdout" else "stdout"
+                self.assertEqual(printed[silent], "", f"{silent} of {arguments}")
+        (first, start_look), *more = looks[same]
+        for name, look in more:
+            self.assertEqual(look, start_look, f"{name} looks unlike {first}")
+        for name, look in looks[other]:
+            self.assertNotEqual(look, start_look, f"{name} looks like {first}")
+
     def test_installed_program(self):
         prefix = os.path.join(self.workdir, "prefix")
         xsession.run_tool([options.cmake, "--install", options.build_dir, "--prefix", prefix],
                           None, timeout=xsession.STARTUP_SECONDS)
         share = os.path.join(prefix, "share")
-        entry_path = os.path.join(share, "applications", "zorvelat.desktop")
+        app_id = options.app_id
+        entry_path = os.path.join(share, "applications", f"{app_id}.desktop")
         with open(entry_path, encoding="utf-8") as entry_file:
             entry = dict(line.split("=", 1) for line in entry_file.read().splitlines()
                          if "=" in line and not line.startswith("#"))
         self.assertEqual(entry.get("Exec", "").split()[0], "zorvelat")
-        self.assertEqual(entry.get("Icon"), "zorvelat")
-        for size in (16, 22, 24, 32, 48, 64, 128, 256):
+        self.assertEqual(entry.get("Icon"), app_id)
+        for size in ICON_SIZES:
             icon = os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
-                                "zorvelat.png")
+                                f"{app_id}.png")
             self.assertTrue(os.path.isfile(icon), f"{icon} is missing")
             self.assertEqual(png_size(icon), (size, size), icon)
+        for path in (f"icons/hicolor/scalable/apps/{app_id}.svg",
+                     f"metainfo/{app_id}.metainfo.xml", "man/man1/zorvelat.1.gz",
+                     "doc/zorvelat/copyright", "doc/zorvelat/changelog.gz"):
+            self.assertTrue(os.path.isfile(os.path.join(share, path)), f"{path} is missing")
 
         window = self.start(os.path.join(prefix, "bin", "zorvelat"))
         self.assertEqual(window.title(), "Zorvelat")
+        # X11 docks find the entry by the window's class, and show the icon the window
+        # carries: every size drawn, none scaled.
+        window_class = re.findall(r'"([^"]*)"', window.property("WM_CLASS"))[-1]
+        self.assertEqual(window_class, entry.get("StartupWMClass"))
+        icon_sizes = re.findall(r"Icon \((\d+) x (\d+)\)", window.property("_NET_WM_ICON"))
+        self.assertEqual(sorted(int(width) for width, height in icon_sizes if width == height),
+                         sorted(ICON_SIZES))
         self.step()
         window.wait_for("the installed program's first step", lambda picture:
                         grid_mismatch(picture, {(1, 1)}))
@@ -396,6 +491,8 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--build-dir", required=True, help="the build to install")
     parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--app-id", required=True, help="the desktop's name for the program")
+    parser.add_argument("--program-version", dest="version", required=True)
     global options
     options, rest = parser.parse_known_args()
     # The program runs in its own scratch directory.

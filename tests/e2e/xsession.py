@@ -142,14 +142,19 @@ class Program:
         self.command = command
         self.window_class = window_class
         self.workdir = workdir
+        # Variables to set, or with None to remove, over the X session's.
         self.environment = environment or {}
         self.process = None
         self.stderr_path = os.path.join(workdir, "program.stderr")
 
     def __enter__(self):
         env = self.server.environment()
-        env.update(self.environment)
         env["QT_QPA_PLATFORM"] = "xcb"
+        for name, value in self.environment.items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
@@ -229,6 +234,12 @@ class Window:
 
     def title(self):
         return self.xdotool("getwindowname", self.id).strip()
+
+    def property(self, name):
+        """What xprop shows of one property of the window, after the "=" or ":"."""
+        shown = run_tool(["xprop", "-len", "100000000", "-id", str(self.id), name],
+                         self.env).decode()
+        return shown.split("=" if "=" in shown.splitlines()[0] else ":", 1)[1].strip()
 
     def geometry(self):
         """(x, y, width, height) of the window on the screen."""
