@@ -51,7 +51,10 @@ ask_administrator() {
 # sudo resets the environment, so the non-interactive front end is set on the far side of it.
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || ask_administrator "installing packages needs root, and sudo is not installed"
+    command -v sudo >/dev/null ||
+        ask_administrator "installing packages needs root, and sudo is not installed"
+    # Asks for the password here, if sudo wants one, rather than half-way through apt-get.
+    sudo -v || ask_administrator "installing packages needs root, and sudo refused"
     as_root=(sudo -- "${as_root[@]}")
 fi
 
