@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zorvelat developers
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages Zorvelat needs: install-deps.sh run (building and running the
-# program) or install-deps.sh test (that, plus every tool the test suite uses).
+# program), install-deps.sh package (that, and building the Debian package) or
+# install-deps.sh test (all that, and every tool the test suite uses).
 # Quick when everything is present: apt-get runs only for what is missing, and root or sudo is
 # needed only then.
 set -euo pipefail
@@ -16,20 +17,24 @@ run_packages=(
     qt6-translations-l10n                          # Qt's own translations of its dialogs
     fonts-liberation                               # "Arial" resolves to Liberation Sans
 )
+package_packages=(
+    dpkg-dev file                                  # cpack's Debian package and its Depends
+)
 test_packages=(
     clang libclang-rt-14-dev                       # the fuzzer's clang and its sanitizers
     xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
     openbox                                        # a window manager for the frame tests
     at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client
-    dpkg-dev file lintian                          # building and checking the Debian package
+    lintian                                        # checking the Debian package
     desktop-file-utils appstream reuse             # checking the metadata and the licences
 )
 
 case $purpose in
 run) packages=("${run_packages[@]}") ;;
-test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
 *)
-    echo "usage: install-deps.sh [run|test]" >&2
+    echo "usage: install-deps.sh [run|package|test]" >&2
     exit 2
     ;;
 esac

@@ -31,8 +31,6 @@ STUBS = {
                'exit "${STUB_APT_STATUS:-0}"\n',
 }
 
-RUN_PACKAGES = "cmake ninja-build g++ qt6-base-dev"
-
 
 class InstallDepsTest(unittest.TestCase):
     def install(self, purpose, uid, sudo, missing, apt_status=0):
@@ -100,18 +98,19 @@ class InstallDepsTest(unittest.TestCase):
                 self.assertRegex(got_stderr, re.compile(stderr))
                 self.assertEqual(got_calls, calls)
 
-    def test_running_needs_none_of_the_test_tools(self):
-        # Everything missing: the run list is what building and running takes, and no more.
-        everything = " ".join(RUN_PACKAGES.split() + ["xvfb", "lintian", "clang", "reuse"])
-        _, _, run_calls = self.install("run", 0, None, everything)
-        _, _, test_calls = self.install("test", 0, None, everything)
-        run_installed = run_calls[-1].split()
-        test_installed = test_calls[-1].split()
-        for package in RUN_PACKAGES.split():
-            self.assertIn(package, run_installed)
-        for package in ("xvfb", "lintian", "clang", "reuse"):
-            self.assertNotIn(package, run_installed)
-            self.assertIn(package, test_installed)
+    def test_each_purpose_installs_what_it_needs_and_no_more(self):
+        # With everything missing, each purpose installs its own tools and those before it.
+        tools = {"run": ["cmake", "ninja-build", "g++", "qt6-base-dev"],
+                 "package": ["dpkg-dev", "file"],
+                 "test": ["xvfb", "lintian", "clang", "reuse", "appstream"]}
+        everything = " ".join(sum(tools.values(), []))
+        wanted = []
+        for purpose, own in tools.items():
+            wanted += own
+            with self.subTest(purpose):
+                _, _, calls = self.install(purpose, 0, None, everything)
+                installed = set(calls[-1].split()) & set(everything.split())
+                self.assertEqual(installed, set(wanted))
 
 
 if __name__ == "__main__":
