@@ -3,6 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Redraws the logo and the hicolor icons under assets/ with ImageMagick.
 # Run by hand after changing a picture here and commit the results; the build never runs it.
+# The scalable icon (hicolor/scalable) is written by hand as the 256 px picture's rectangles;
+# tst_assets checks that the two agree, so change it along with the icons.
 set -euo pipefail
 
 assets="$(cd "$(dirname "$0")/.." && pwd)/assets"
