@@ -321,7 +321,9 @@ class WindowTest(unittest.TestCase):
         dialog_id, = self.wait_for_windows("the file dialog", lambda others: len(others) == 1)
         dialog = xsession.Window(dialog_id, self.window.env)
         self.assertTrue(dialog.title().startswith("Save picture"), dialog.title())
-        # The file name field has the focus, with the offered name selected.
+        # The file name field has the focus, with the offered name selected, once the dialog
+        # has the keyboard.
+        dialog.wait_for_focus()
         if typed:
             dialog.type(typed)
         dialog.key("Return")
@@ -365,10 +367,12 @@ class WindowTest(unittest.TestCase):
         self.window.wait_for("after eight steps", lambda picture:
                              grid_mismatch(picture, {(8, 8)}))
         # The window has the keyboard again once the dialog is gone.
+        self.window.wait_for_focus()
         self.window.key("shift+F10")
         self.wait_for_menu("Shift+F10")
         self.window.key("Escape")
         self.wait_for_windows("the menu closed by Escape", lambda others: not others)
+        self.window.wait_for_focus()
 
         # So does the Menu key; a name typed without its suffix gets ".png".
         self.window.key("Menu")

@@ -255,6 +255,19 @@ class Window:
         self.xdotool("mousemove", left + x, top + y,
                      "click", "--repeat", count, "--delay", 30, button)
 
+    def wait_for_focus(self, timeout=WAIT_SECONDS):
+        """Waits until this window has the keyboard focus, so that keys typed next reach it
+        rather than the window that had it before."""
+        deadline = time.monotonic() + timeout
+        while True:
+            focused = self.xdotool("getwindowfocus", "-f").strip()
+            if focused == str(self.id):
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"window {self.id} never got the keyboard focus "
+                                     f"(window {focused} has it)")
+            time.sleep(POLL_SECONDS)
+
     def key(self, *keys):
         """Presses keys, such as "shift+F10", on whichever window has the keyboard focus."""
         self.xdotool("key", "--delay", 30, *keys)
