@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The drawing surface that the grid views paint through: a pen, a brush and rectangles.
-// Plain C++, so that code drawing through it needs no window system.
+// Plain C++, so that code drawing through it needs no window system. Coordinates are logical
+// pixels, the window's own; a surface may hold more device pixels than that (a screen at 150 %
+// has 1.5 per logical pixel) and decides how figures fall on them.
 #pragma once
 
 #include "platform/colors.h"
@@ -10,7 +12,7 @@ class TCanvas {
 public:
     virtual ~TCanvas() = default;
 
-    // The pen outlines rectangles; it is always one pixel wide and solid.
+    // The pen outlines rectangles; it is always one logical pixel wide and solid.
     virtual void setPenColor(TColor color) = 0;
     virtual void setBrushColor(TColor color) = 0;
 

@@ -1,67 +1,98 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// A canvas that draws onto a QImage, which a widget then shows.
+// A canvas that draws onto a QImage, which a widget then shows, at the device pixel ratio of
+// the screen the widget is on, so that the picture is made of whole device pixels.
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/framerecord.h"
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
+#include <cstdint>
 #include <vector>
 
+// It also records the frames it draws, so that a widget repaints only what a frame changed.
+// The record stays with the drawing rather than in a canvas of its own that records and passes
+// figures on: that second call per figure costs a sixth of a repaint of the grid (measured), and
+// only the drawing can use what the record knows, that a figure repeats the frame before's at
+// the same place and need not be drawn again.
 class QImageCanvas final : public TCanvas {
 public:
     enum class RectanglePath {
-        Fast,   // rectangles inside the surface are written straight into its scanlines
-        General // every rectangle goes through QPainter (the reference the fast path matches)
+        Fast,   // rectangles are written straight into the surface's scanlines
+        General // every rectangle is filled through QPainter, the ordinary way
     };
 
-    // A surface of the given size, filled with the background colour.
-    QImageCanvas(QSize size, TColor background, RectanglePath path = RectanglePath::Fast);
+    // A surface of the given logical size, filled with the background colour, holding
+    // devicePixelRatio device pixels per logical pixel in each direction (ratio > 0).
+    QImageCanvas(QSize size, TColor background, RectanglePath path = RectanglePath::Fast,
+                 qreal devicePixelRatio = 1.0);
 
     void setPenColor(TColor color) override;
     void setBrushColor(TColor color) override;
+
+    // Logical edge x falls on device edge round(x * ratio), so [left, right) x [top, bottom)
+    // covers the device pixels between the mapped edges: neighbouring cells stay within one
+    // device pixel of each other's size and never overlap. The outline is penWidth() device
+    // pixels wide on each side; a figure too small for an inside is all pen. Only the device
+    // pixels on the surface are drawn.
     void Rectangle(int left, int top, int right, int bottom) override;
 
+    // Ends a frame, the rectangles drawn since the last call, and returns the logical pixels it
+    // changed; see FrameRecord::takeChangedRect().
+    QRect takeChangedRect() { return m_frames.takeChangedRect(); }
+
+    // Starts again on a blank surface, the background colour, at another ratio (ratio > 0);
+    // the caller draws the picture again, and that frame counts as changing all it draws.
+    void setDevicePixelRatio(qreal ratio);
+    qreal devicePixelRatio() const { return m_ratio; }
+
+    // The outline's width in device pixels: the nearest whole number to the ratio, at least 1.
+    int penWidth() const { return m_penWidth; }
+
+    // The surface in logical pixels.
+    QSize size() const { return m_size; }
+
+    // The device pixels, with the ratio set on the image so that Qt shows them one to one.
     const QImage& image() const { return m_image; }
 
     // Fills the whole surface with the colour and forgets the frames drawn so far, so that the
     // next frame counts as changing all it draws.
     void clear(TColor background);
 
-    // Ends a frame, the rectangles drawn since the last call, and returns a rectangle holding
-    // every pixel that it changed (empty if none), for a widget to repaint just that.
-    // A frame that draws the same rectangles in the same order as the frame before changes at
-    // most the rectangles drawn in other colours: each pixel shows the last figure drawn over
-    // it, which is then the same figure as before. Any other frame counts as changing all it
-    // drew.
-    QRect takeChangedRect();
+    // Nothing has been drawn on the surface since it was made, cleared or given another ratio.
+    bool isBlank() const { return m_blank; }
 
 private:
-    struct Figure {
-        int left, top, right, bottom;
-        QRgb pen, brush;
-
-        static bool sameShape(const Figure& one, const Figure& other) {
-            return one.left == other.left && one.top == other.top && one.right == other.right &&
-                   one.bottom == other.bottom;
-        }
-        bool operator==(const Figure&) const = default;
+    // Device coordinates are 64-bit: any int figure maps without overflow before it is clipped.
+    struct DeviceRect {
+        std::int64_t left, top, right, bottom;
     };
 
-    void rectangleByScanlines(int left, int top, int right, int bottom);
-    void rectangleByPainter(const QRect& figure);
+    std::int64_t deviceEdge(int logical, const std::vector<int>& edges) const;
+    void rectangleByScanlines(int left, int top, int width, int height);
+    void rectangleByRuns(const DeviceRect& figure, const DeviceRect& visible);
+    void rectangleByPainter(const DeviceRect& figure, const DeviceRect& visible);
 
-    QImage m_image;
-    const int m_width;
-    const int m_height;
-    const qsizetype m_pixelsPerLine;
+    const QSize m_size;
+    const QRgb m_background;
     const RectanglePath m_path;
     QRgb m_pen;
     QRgb m_brush;
 
-    std::vector<Figure> m_previousFrame;
-    std::vector<Figure> m_frame;
-    bool m_frameOverflowed = false; // more figures than are recorded
+    qreal m_ratio = 1.0;
+    bool m_unitRatio = true; // device pixels are logical pixels: no mapping at all
+    int m_penWidth = 1;
+    std::vector<int> m_columnEdges; // device x of logical x, for 0 <= x <= width
+    std::vector<int> m_rowEdges;    // device y of logical y, for 0 <= y <= height
+    QImage m_image;
+    int m_deviceWidth = 0;
+    int m_deviceHeight = 0;
+    qsizetype m_pixelsPerLine = 0;
+
+    FrameRecord m_frames;
+    bool m_blank = true;
 };

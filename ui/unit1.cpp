@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 #include <string>
@@ -76,7 +77,9 @@ void setTimerInterval(QTimer& timer, int milliseconds) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), m_canvas(ClientSize, clBtnFace), m_gridMenu(*this, m_canvas, Walker) {
+    : QWidget(parent),
+      m_canvas(ClientSize, clBtnFace, QImageCanvas::RectanglePath::Fast, devicePixelRatioF()),
+      m_gridMenu(*this, m_canvas, Walker) {
     Form1 = this;
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(ClientSize);
@@ -90,10 +93,6 @@ TForm1::TForm1(QWidget* parent)
 
     createComponents();
     runHandler([this] { FormCreate(); });
-
-    if (const QScreen* desktop = screen()) {
-        move(desktop->geometry().center() - rect().center());
-    }
 }
 
 TForm1::~TForm1() {
@@ -112,9 +111,6 @@ void TForm1::createComponents() {
         case ComponentKind::Image: {
             auto* image = createComponent<QLabel>(parent);
             image->setGeometry(layout.geometry);
-            const QPixmap logo(QStringLiteral(":/zorvelat/logo.png"));
-            image->setPixmap(
-                logo.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
             component = image;
             break;
         }
@@ -168,6 +164,7 @@ void TForm1::createComponents() {
     angle_1947 = built<TPanel>("angle_1947");
     angle_1448 = built<TPanel>("angle_1448");
     Timer1 = built<QTimer>("Timer1");
+    showLogo();
 
     setTabOrder(Button_step, Button_start);
     setTabOrder(Button_start, group_visib);
@@ -255,12 +252,21 @@ void TForm1::FormActivate() {
 
 void TForm1::Func_Start() {
     AdvanceWalker(Walker);
-    if (GetNamVal(VisibilityOption) == OneCellView) {
-        DrawOneCell(m_canvas, Walker);
-    } else {
-        DrawHistory(m_canvas, Walker);
-    }
+    m_shownView =
+        GetNamVal(VisibilityOption) == OneCellView ? GridView::OneCell : GridView::History;
+    paintGrid();
     update(m_canvas.takeChangedRect());
+}
+
+void TForm1::paintGrid() {
+    switch (m_shownView) {
+    case GridView::OneCell:
+        DrawOneCell(m_canvas, Walker);
+        break;
+    case GridView::History:
+        DrawHistory(m_canvas, Walker);
+        break;
+    }
 }
 
 void TForm1::Timer1Timer() {
@@ -296,18 +302,95 @@ void TForm1::angle_4500Click(TPanel* sender) {
     SetAnglePattern(GetNamVal(AngleOption), Walker);
 }
 
+bool TForm1::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+        runHandler([this] { followDevicePixelRatio(); });
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        centreAgainOnceFramed();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void TForm1::paintEvent(QPaintEvent* event) {
-    // The last picture is kept on the surface, so every repaint shows it again.
+    // The last picture is kept on the surface, so every repaint shows it again, its device
+    // pixels one to one on the screen's.
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_canvas.image(), event->rect());
+    const QRectF exposed = event->rect();
+    const qreal ratio = m_canvas.devicePixelRatio();
+    painter.drawImage(exposed, m_canvas.image(),
+                      QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window may come up on another screen than the one it was made for.
+    runHandler([this] { followDevicePixelRatio(); });
     // Activation happens once, on first show: the only form of the program stays active
     // when the user switches to other applications and back.
     if (!m_activated) {
         m_activated = true;
+        centreFrame();
         runHandler([this] { FormActivate(); });
     }
+}
+
+void TForm1::followDevicePixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == m_canvas.devicePixelRatio()) {
+        return;
+    }
+    // A screen of another ratio: the surface starts again blank at the new ratio, and the
+    // picture it showed, if any, is drawn again from the walk.
+    const bool blank = m_canvas.isBlank();
+    m_canvas.setDevicePixelRatio(ratio);
+    if (!blank) {
+        paintGrid();
+        m_canvas.takeChangedRect();
+    }
+    showLogo();
+    update();
+}
+
+void TForm1::showLogo() {
+    // Scaled to the box's device pixels, so that it is drawn one to one and stays sharp.
+    const qreal ratio = m_canvas.devicePixelRatio();
+    QPixmap logo =
+        QPixmap(QStringLiteral(":/zorvelat/logo.png"))
+            .scaled(Image1->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    logo.setDevicePixelRatio(ratio);
+    Image1->setPixmap(logo);
+}
+
+// The whole window, frame included, goes to the middle of the screen's available area. Its
+// frame position is set, so that a window manager puts the frame there and not the client
+// area. The frame's size is known only once a window manager has framed the window, after it
+// was first shown: when the size changes from the one centred for, it is centred once more,
+// and never again, so that the window stays where the user puts it.
+void TForm1::centreFrame() {
+    QWindow* const window = windowHandle();
+    const QScreen* const desktop = screen();
+    if (window == nullptr || desktop == nullptr) {
+        return;
+    }
+    QRect frame(QPoint(0, 0), window->frameGeometry().size());
+    frame.moveCenter(desktop->availableGeometry().center());
+    m_centredFrameSize = frame.size();
+    window->setFramePosition(frame.topLeft());
+}
+
+void TForm1::centreAgainOnceFramed() {
+    const QWindow* const window = windowHandle();
+    if (m_centredWhenFramed || !m_centredFrameSize.isValid() || window == nullptr ||
+        window->frameGeometry().size() == m_centredFrameSize) {
+        return;
+    }
+    m_centredWhenFramed = true;
+    centreFrame();
 }

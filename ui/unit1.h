@@ -33,7 +33,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The surface the grid views paint on; the window shows it as its background.
+    // The surface the grid views paint on, in the device pixels of the window's screen; the
+    // window shows it as its background.
     const QImage& surface() const { return m_canvas.image(); }
 
     // The components, in their order of creation.
@@ -67,10 +68,13 @@ public:
     void angle_4500Click(TPanel* sender);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    enum class GridView { OneCell, History };
+
     void createComponents();
     TPanel* createPanel(QWidget* group, const QRect& geometry, const QString& caption,
                         void (TForm1::*handler)(TPanel*));
@@ -89,9 +93,19 @@ private:
         return component;
     }
 
+    // The shown view drawn again from the walk, as the last step drew it.
+    void paintGrid();
+    void followDevicePixelRatio();
+    void showLogo();
+    void centreFrame();
+    void centreAgainOnceFramed();
+
     QImageCanvas m_canvas;
     GridMenu m_gridMenu; // the grid's context menu, its shortcuts and its tooltip
+    GridView m_shownView = GridView::OneCell; // the view the last step drew
     bool m_activated = false;
+    QSize m_centredFrameSize; // the frame's size when the window was centred; none before
+    bool m_centredWhenFramed = false;
 };
 
 // The program's one walker, alive for the whole run; only the window steps and draws it.

@@ -1,22 +1,50 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Pixels of rectangles and of whole painted grids on the QImage canvas, on both of its paths.
+// Pixels of rectangles and of whole painted grids on the QImage canvas, on both of its paths and
+// at the device pixel ratios of common displays, and the frames it reports as changed.
+#include "../gridlook.h"
 #include "../walker/walkerfixture.h"
 #include "platform/qimagecanvas.h"
 #include "walker/gridviews.h"
 
 #include <QTest>
 
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
 namespace {
 
 constexpr QSize SurfaceSize(420, 430); // larger than the grid, so its edge can be seen
 constexpr TColor Background{12, 34, 56};
+constexpr qreal DisplayRatios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 3.0};
 
-QRgb rgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
+using gridlook::rgb;
+using Path = QImageCanvas::RectanglePath;
+
+// A rectangle drawn by definition, one device pixel at a time: each logical edge on the device
+// pixel nearest to it, the outline max(1, round(ratio)) device pixels wide on each side, and
+// nothing off the surface.
+void drawReference(QImage& image, qreal ratio, const QRect& edges, TColor pen, TColor brush) {
+    const auto device = [ratio](int logical) { return std::llround(logical * ratio); };
+    const long long left = device(edges.left());
+    const long long top = device(edges.top());
+    const long long right = device(edges.right());
+    const long long bottom = device(edges.bottom());
+    const long long width = std::max(1LL, std::llround(ratio));
+    for (long long y = std::max(top, 0LL); y < std::min<long long>(bottom, image.height()); ++y) {
+        for (long long x = std::max(left, 0LL); x < std::min<long long>(right, image.width());
+             ++x) {
+            const bool outline =
+                x < left + width || x >= right - width || y < top + width || y >= bottom - width;
+            image.setPixel(int(x), int(y), rgb(outline ? pen : brush));
+        }
+    }
 }
 
-using Path = QImageCanvas::RectanglePath;
+QString ratioName(qreal ratio) {
+    return QString::number(ratio);
+}
 
 } // namespace
 
@@ -25,13 +53,19 @@ class tst_QImageCanvas : public QObject {
 
 private slots:
     void rectanglePixels();
-    void fastPathMatchesPainter_data();
-    void fastPathMatchesPainter();
+    void rectanglesMatchTheReference_data();
+    void rectanglesMatchTheReference();
     void paintedGrid_data();
     void paintedGrid();
+    void gridAtDisplayRatios_data();
+    void gridAtDisplayRatios();
+    void badRatioIsRefusedAndTheSurfaceKept_data();
+    void badRatioIsRefusedAndTheSurfaceKept();
     void changedRectCoversWhatWasDrawn();
     void repaintingTheSamePictureChangesNothing();
     void clearedSurfaceIsRepaintedWhole();
+    void changedRectIsInLogicalPixels();
+    void overflowingFrameChangesEverythingAndIsNotComparedWith();
 };
 
 void tst_QImageCanvas::rectanglePixels() {
@@ -57,45 +91,76 @@ void tst_QImageCanvas::rectanglePixels() {
     QCOMPARE(image.pixel(9, 19), rgb(Background));
 }
 
-void tst_QImageCanvas::fastPathMatchesPainter_data() {
+void tst_QImageCanvas::rectanglesMatchTheReference_data() {
     QTest::addColumn<QRect>("edges"); // left, top as the corner; right, bottom as the size's end
+    QTest::addColumn<qreal>("ratio");
 
-    auto row = [](const char* name, int left, int top, int right, int bottom) {
-        QTest::newRow(name) << QRect(QPoint(left, top), QPoint(right, bottom));
+    struct Shape {
+        const char* name;
+        int left, top, right, bottom;
     };
-    row("grid cell", 30, 40, 40, 50);
-    row("one pixel", 5, 5, 6, 6);
-    row("one pixel wide", 5, 5, 6, 15);
-    row("one pixel high", 5, 5, 15, 6);
-    row("two by two: no inside", 5, 5, 7, 7);
-    row("three by three: one inside pixel", 5, 5, 8, 8);
-    row("wide and flat", 0, 100, 420, 103);
-    row("widest unrolled width", 20, 20, 36, 30);
-    row("one past the unrolled widths", 20, 20, 37, 30);
-    row("whole surface", 0, 0, 420, 430);
-    row("touching the bottom-right corner", 400, 410, 420, 430);
-    row("empty: right equals left", 10, 10, 10, 20);
-    row("empty: bottom above top", 10, 20, 20, 10);
-    row("partly off the left and top", -5, -5, 5, 5);
-    row("partly off the right and bottom", 415, 425, 425, 435);
-    row("entirely off the surface", 500, 500, 510, 510);
+    const Shape shapes[] = {
+        {"grid cell", 30, 40, 40, 50},
+        {"one pixel", 5, 5, 6, 6},
+        {"one pixel wide", 5, 5, 6, 15},
+        {"one pixel high", 5, 5, 15, 6},
+        {"two by two: no inside", 5, 5, 7, 7},
+        {"three by three: one inside pixel", 5, 5, 8, 8},
+        {"wide and flat", 0, 100, 420, 103},
+        {"widest unrolled width", 20, 20, 36, 30},
+        {"one past the unrolled widths", 20, 20, 37, 30},
+        {"whole surface", 0, 0, 420, 430},
+        {"touching the bottom-right corner", 400, 410, 420, 430},
+        {"empty: right equals left", 10, 10, 10, 20},
+        {"empty: bottom above top", 10, 20, 20, 10},
+        // Regression: QPainter's outline dropped the bottom-right corner of these.
+        {"off the left and top, corner on the surface", -3, -3, 5, 5},
+        {"off the left, bottom on the surface", -3, 2, 5, 9},
+        {"off the top only", 50, -4, 60, 6},
+        {"off the right only", 415, 50, 425, 60},
+        {"off the bottom only", 50, 425, 60, 435},
+        {"off the right and bottom", 415, 425, 425, 435},
+        {"one pixel on the surface, off the left", -9, 10, 1, 20},
+        {"beyond every edge", -5, -5, 425, 435},
+        {"the whole int range", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {"entirely off the surface", 500, 500, 510, 510},
+        {"entirely off the left", -20, 10, -10, 20},
+    };
+    for (const qreal ratio : DisplayRatios) {
+        for (const Shape& shape : shapes) {
+            QTest::addRow("%s at %s", shape.name, qPrintable(ratioName(ratio)))
+                << QRect(QPoint(shape.left, shape.top), QPoint(shape.right, shape.bottom)) << ratio;
+        }
+    }
 }
 
-void tst_QImageCanvas::fastPathMatchesPainter() {
+void tst_QImageCanvas::rectanglesMatchTheReference() {
     QFETCH(QRect, edges);
-    QImageCanvas fast(SurfaceSize, Background, Path::Fast);
-    QImageCanvas general(SurfaceSize, Background, Path::General);
+    QFETCH(qreal, ratio);
+    QImageCanvas fast(SurfaceSize, Background, Path::Fast, ratio);
+    QImageCanvas general(SurfaceSize, Background, Path::General, ratio);
+    QImage reference(fast.image().size(), QImage::Format_RGB32);
+    reference.fill(rgb(Background));
+    reference.setDevicePixelRatio(ratio);
 
+    // A second figure overlapping the first shows that nothing is drawn beyond the edges.
+    const auto plus = [](int value, int offset) {
+        return value > INT_MAX - offset ? INT_MAX : value + offset;
+    };
+    const QRect second(QPoint(plus(edges.left(), 1), plus(edges.top(), 1)),
+                       QPoint(plus(edges.right(), 3), plus(edges.bottom(), 3)));
     for (QImageCanvas* canvas : {&fast, &general}) {
         canvas->setPenColor(clNavy);
         canvas->setBrushColor(clRed);
         canvas->Rectangle(edges.left(), edges.top(), edges.right(), edges.bottom());
-        // A second figure overlapping the first shows that nothing is drawn beyond the edges.
         canvas->setPenColor(clWhite);
         canvas->setBrushColor(clGray);
-        canvas->Rectangle(edges.left() + 1, edges.top() + 1, edges.right() + 3, edges.bottom() + 3);
+        canvas->Rectangle(second.left(), second.top(), second.right(), second.bottom());
     }
-    QCOMPARE(fast.image(), general.image());
+    drawReference(reference, ratio, edges, clNavy, clRed);
+    drawReference(reference, ratio, second, clWhite, clGray);
+    QCOMPARE(fast.image(), reference);
+    QCOMPARE(general.image(), reference);
 }
 
 void tst_QImageCanvas::paintedGrid_data() {
@@ -148,6 +213,73 @@ void tst_QImageCanvas::paintedGrid() {
     }
 }
 
+void tst_QImageCanvas::gridAtDisplayRatios_data() {
+    QTest::addColumn<int>("path");
+    QTest::addColumn<qreal>("ratio");
+
+    for (const qreal ratio : DisplayRatios) {
+        QTest::addRow("fast path at %s", qPrintable(ratioName(ratio))) << int(Path::Fast) << ratio;
+        QTest::addRow("painter at %s", qPrintable(ratioName(ratio))) << int(Path::General) << ratio;
+    }
+}
+
+void tst_QImageCanvas::gridAtDisplayRatios() {
+    QFETCH(int, path);
+    QFETCH(qreal, ratio);
+    const auto walker = freshWalker(Angle30);
+    for (int step = 0; step < 300; ++step) {
+        AdvanceWalker(*walker);
+    }
+    QImageCanvas canvas(SurfaceSize, Background, Path(path), ratio);
+    DrawHistory(canvas, *walker);
+    const QImage& image = canvas.image();
+
+    QCOMPARE(image.size(), QSize(std::lround(420 * ratio), std::lround(430 * ratio)));
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QSet<QPoint> visited;
+    for (const auto& [column, row] : visitedCells(*walker)) {
+        visited.insert({column, row});
+    }
+    const QString problem = gridlook::gridMismatch(image, ratio, visited);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // Beyond the grid the surface is untouched.
+    const int gridRight = gridlook::deviceEdge(390, ratio);
+    const int gridBottom = gridlook::deviceEdge(400, ratio);
+    for (int y = 0; y < image.height(); ++y) {
+        QCOMPARE(image.pixel(gridRight, y), rgb(Background));
+    }
+    for (int x = 0; x < image.width(); ++x) {
+        QCOMPARE(image.pixel(x, gridBottom), rgb(Background));
+    }
+}
+
+void tst_QImageCanvas::badRatioIsRefusedAndTheSurfaceKept_data() {
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -1.5;
+    QTest::newRow("not a number") << qQNaN();
+    QTest::newRow("infinite") << qInf();
+    QTest::newRow("a surface too large") << 1000.0;
+}
+
+void tst_QImageCanvas::badRatioIsRefusedAndTheSurfaceKept() {
+    QFETCH(qreal, ratio);
+    QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.5);
+    canvas.Rectangle(10, 10, 20, 20);
+    const QImage before = canvas.image();
+
+    QVERIFY_THROWS_EXCEPTION(std::exception, canvas.setDevicePixelRatio(ratio));
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             QImageCanvas(SurfaceSize, Background, Path::Fast, ratio));
+
+    QCOMPARE(canvas.devicePixelRatio(), 1.5);
+    QCOMPARE(canvas.penWidth(), 2);
+    QCOMPARE(canvas.image(), before);
+    canvas.Rectangle(30, 30, 40, 40); // still draws at the ratio it had
+    QCOMPARE(canvas.image().pixel(45, 45), rgb(clBlack));
+}
+
 void tst_QImageCanvas::changedRectCoversWhatWasDrawn() {
     QImageCanvas canvas(SurfaceSize, Background);
     QVERIFY(canvas.takeChangedRect().isEmpty());
@@ -160,6 +292,10 @@ void tst_QImageCanvas::changedRectCoversWhatWasDrawn() {
 
     canvas.Rectangle(410, 420, 440, 450); // clipped to the surface
     QCOMPARE(canvas.takeChangedRect(), QRect(QPoint(410, 420), QPoint(419, 429)));
+
+    canvas.Rectangle(500, 500, 510, 510); // off the surface: changes nothing
+    canvas.Rectangle(INT_MIN, INT_MIN, 1, 1);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 1, 1));
 }
 
 void tst_QImageCanvas::repaintingTheSamePictureChangesNothing() {
@@ -206,6 +342,50 @@ void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
     DrawOneCell(canvas, *walker);
     QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
     QCOMPARE(canvas.image(), painted);
+}
+
+void tst_QImageCanvas::changedRectIsInLogicalPixels() {
+    const auto walker = freshWalker(Angle45);
+    QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.5);
+    DrawOneCell(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+    AdvanceWalker(*walker);
+    DrawOneCell(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 20, 20));
+
+    // A new ratio wipes the surface: the same picture drawn again is all new.
+    canvas.setDevicePixelRatio(2.0);
+    DrawOneCell(canvas, *walker);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+}
+
+void tst_QImageCanvas::overflowingFrameChangesEverythingAndIsNotComparedWith() {
+    QImageCanvas canvas(SurfaceSize, Background);
+    const auto drawFrame = [&canvas](bool overlapAtTheEnd) {
+        canvas.setBrushColor(clRed);
+        for (std::size_t figure = 0; figure < FrameRecord::MaxFiguresPerFrame; ++figure) {
+            canvas.Rectangle(0, 0, 10, 10);
+        }
+        if (overlapAtTheEnd) {
+            canvas.setBrushColor(clNavy);
+            canvas.Rectangle(5, 5, 15, 15);
+        }
+    };
+
+    // One figure more than a frame records: everything may have changed.
+    drawFrame(true);
+    QCOMPARE(canvas.takeChangedRect(), QRect(QPoint(0, 0), SurfaceSize));
+    QCOMPARE(canvas.image().pixel(7, 7), rgb(clNavy));
+
+    // The record of that frame lacks its last figure, so this frame, the same but for it,
+    // must not pass for a repeat: it paints the overlap red again.
+    drawFrame(false);
+    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 10, 10));
+    QCOMPARE(canvas.image().pixel(7, 7), rgb(clRed));
+
+    // Compared again from here on.
+    drawFrame(false);
+    QCOMPARE(canvas.takeChangedRect(), QRect());
 }
 
 QTEST_MAIN(tst_QImageCanvas)

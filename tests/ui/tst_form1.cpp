@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The real main window, offscreen: its start state, layout, run control, drawing and errors.
+// The real main window, offscreen: its start state, layout, placement, run control, drawing and
+// errors. The timer is driven by its own events, one tick at a time, never by the clock.
 #include "platform/errorreporting.h"
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
+#include "ui/formlayout.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
 
@@ -11,11 +13,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 
+#include <climits>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -78,9 +83,10 @@ private slots:
     void startState();
     void startLookOfThePanels_data();
     void startLookOfThePanels();
-    void layout_data();
-    void layout();
+    void builtFromTheLayout_data();
+    void builtFromTheLayout();
     void componentListIsInCreationOrder();
+    void centredOnTheDesktopWhenFirstShown();
     void arialIsTheMetricCompatibleFace();
     void activationSelectsOneCellOnlyOnFirstShow();
     void runControl_data();
@@ -95,6 +101,7 @@ private slots:
 private:
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     void clickByCaption(const QString& caption);
+    bool tick();
 
     std::unique_ptr<TForm1> m_form;
     QStringList m_reported;
@@ -130,6 +137,17 @@ void tst_Form1::clickByCaption(const QString& caption) {
         }
     }
     QFAIL(qPrintable("no control reads " + caption));
+}
+
+// One tick of Timer1 through its real connection, as the end of its period gives it; false
+// when the timer is not running, since then no tick would come.
+bool tst_Form1::tick() {
+    if (!m_form->Timer1->isActive()) {
+        return false;
+    }
+    QTimerEvent event(m_form->Timer1->timerId());
+    QCoreApplication::sendEvent(m_form->Timer1, &event);
+    return true;
 }
 
 void tst_Form1::startState() {
@@ -184,68 +202,67 @@ void tst_Form1::startLookOfThePanels() {
              "the bevel is shaded the wrong way round");
 }
 
-void tst_Form1::layout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
+void tst_Form1::builtFromTheLayout_data() {
+    QTest::addColumn<int>("index");
 
-    QTest::newRow("Image1") << "Image1"
-                            << "" << QRect(424, 440, 210, 112) << "";
-    QTest::newRow("Button_step") << "Button_step"
-                                 << "" << QRect(437, 24, 190, 60) << "step";
-    QTest::newRow("Button_start") << "Button_start"
-                                  << "" << QRect(437, 104, 190, 60) << "start";
-    QTest::newRow("group_visib") << "group_visib"
-                                 << "" << QRect(21, 424, 190, 140) << "Visibility";
-    QTest::newRow("visib_1") << "visib_1"
-                             << "group_visib" << QRect(10, 20, 160, 50) << "one cell";
-    QTest::newRow("visib_2") << "visib_2"
-                             << "group_visib" << QRect(10, 70, 160, 50) << "history";
-    QTest::newRow("group_speed") << "group_speed"
-                                 << "" << QRect(229, 424, 190, 185) << "Speed";
-    QTest::newRow("speed_1000") << "speed_1000"
-                                << "group_speed" << QRect(10, 20, 160, 50) << "slow";
-    QTest::newRow("speed_50") << "speed_50"
-                              << "group_speed" << QRect(10, 70, 160, 50) << "fast";
-    QTest::newRow("speed_5") << "speed_5"
-                             << "group_speed" << QRect(10, 120, 160, 50) << "very fast";
-    QTest::newRow("group_angle") << "group_angle"
-                                 << "" << QRect(437, 192, 190, 241) << "Angle";
-    QTest::newRow("angle_4500") << "angle_4500"
-                                << "group_angle" << QRect(10, 20, 160, 50) << "45";
-    QTest::newRow("angle_3000") << "angle_3000"
-                                << "group_angle" << QRect(10, 70, 160, 50) << "30";
-    QTest::newRow("angle_1947") << "angle_1947"
-                                << "group_angle" << QRect(10, 120, 160, 50) << "19.47";
-    QTest::newRow("angle_1448") << "angle_1448"
-                                << "group_angle" << QRect(10, 170, 160, 50) << "14.48";
+    for (int index = 0; index < FormComponentCount; ++index) {
+        QTest::newRow(FormLayout[std::size_t(index)].name.data()) << index;
+    }
 }
 
-void tst_Form1::layout() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
-    auto* widget = m_form->findChild<QWidget*>(name);
-    QVERIFY(widget);
+void tst_Form1::builtFromTheLayout() {
+    QFETCH(int, index);
+    const ComponentLayout& layout = FormLayout[std::size_t(index)];
+    QObject* const component = m_form->Components(index);
+    QCOMPARE(component->objectName(), QLatin1String(layout.name));
 
-    QCOMPARE(widget->parentWidget()->objectName(), parent.isEmpty() ? QString() : parent);
-    QCOMPARE(widget->geometry(), geometry);
+    if (layout.kind == ComponentKind::Timer) {
+        QVERIFY(qobject_cast<QTimer*>(component));
+        QCOMPARE(component->parent(), m_form.get());
+        return;
+    }
+    auto* const widget = qobject_cast<QWidget*>(component);
+    QVERIFY(widget);
+    QWidget* const parent = layout.parent.empty()
+                                ? m_form.get()
+                                : m_form->findChild<QWidget*>(QLatin1String(layout.parent));
+    QVERIFY(parent);
+    QCOMPARE(widget->parentWidget(), parent);
+    QCOMPARE(widget->geometry(), layout.geometry);
     QVERIFY(widget->isVisible());
-    if (auto* panel = qobject_cast<TPanel*>(widget)) {
+    const QString caption = QString::fromLatin1(layout.caption);
+    switch (layout.kind) {
+    case ComponentKind::Panel: {
+        auto* panel = qobject_cast<TPanel*>(widget);
+        QVERIFY(panel);
         QCOMPARE(panel->Caption(), caption);
         QCOMPARE(panel->captionFont().pixelSize(), 27);
         QVERIFY(panel->captionColor() == clWhite);
-    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        break;
+    }
+    case ComponentKind::Button: {
+        auto* button = qobject_cast<QPushButton*>(widget);
+        QVERIFY(button);
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->font().pixelSize(), 21);
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        break;
+    }
+    case ComponentKind::GroupBox: {
+        auto* group = qobject_cast<QGroupBox*>(widget);
+        QVERIFY(group);
         QCOMPARE(group->title(), caption);
         QCOMPARE(group->font().pixelSize(), 16);
         QVERIFY(group->font().bold());
-    } else if (auto* image = qobject_cast<QLabel*>(widget)) {
+        break;
+    }
+    case ComponentKind::Image: {
+        auto* image = qobject_cast<QLabel*>(widget);
+        QVERIFY(image);
         QCOMPARE(image->pixmap().size(), QSize(210, 112));
+        break;
+    }
+    case ComponentKind::Timer:
+        break;
     }
     // Nothing lies on the grid.
     QVERIFY(!QRect(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size()).intersects(GridArea));
@@ -261,9 +278,26 @@ void tst_Form1::componentListIsInCreationOrder() {
         names << m_form->Components(index)->objectName();
     }
     QCOMPARE(names, expected);
+    for (const int outside : {-1, 16, INT_MAX, INT_MIN}) {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, m_form->Components(outside));
+    }
     QCOMPARE(m_form->visib_1->Tag(), 1);
     QCOMPARE(m_form->speed_50->Hint(), QStringLiteral("2"));
     QCOMPARE(m_form->angle_1448->Tag(), 3);
+}
+
+void tst_Form1::centredOnTheDesktopWhenFirstShown() {
+    // The whole window, frame included, whose size differs from the client area's here.
+    const QRect frame = m_form->frameGeometry();
+    QVERIFY(frame.size() != m_form->size());
+    QCOMPARE(frame.center(), m_form->screen()->availableGeometry().center());
+
+    // Moved away, hidden and shown again: it stays where it was put.
+    m_form->move(10, 20);
+    m_form->hide();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(10, 20));
 }
 
 void tst_Form1::arialIsTheMetricCompatibleFace() {
@@ -351,25 +385,34 @@ void tst_Form1::stepPaintsTheFirstCell() {
 }
 
 void tst_Form1::slowStepsWhileTheButtonReadsStart() {
-    QSignalSpy ticks(m_form->Timer1, &QTimer::timeout);
     click(m_form->speed_1000);
     QCOMPARE(m_form->Timer1->interval(), 1000);
-    QVERIFY(ticks.wait(3000));
+    QVERIFY(m_form->Timer1->isActive());
+    QVERIFY(visitedCells().isEmpty()); // no step before the first tick
+
+    QVERIFY(tick());
     QCOMPARE(m_form->Button_start->text(), QStringLiteral("start"));
     QCOMPARE(QPoint(Walker.CurX, Walker.CurY), QPoint(1, 1));
     QCOMPARE(redCells(grabbed(*m_form)), QSet<QPoint>{QPoint(1, 1)});
+    QVERIFY(tick());
+    QCOMPARE(QPoint(Walker.CurX, Walker.CurY), QPoint(2, 2));
+    QVERIFY(m_form->Timer1->isActive());
 }
 
 void tst_Form1::angleChangeWhileRunning() {
-    QSignalSpy ticks(m_form->Timer1, &QTimer::timeout);
     click(m_form->Button_start);
-    QTRY_VERIFY(ticks.size() >= 45); // past the right wall: heading left and down
+    QCOMPARE(m_form->Timer1->interval(), 5);
+    for (int step = 0; step < 45; ++step) {
+        QVERIFY(tick());
+    }
+    QCOMPARE(Walker.DirX, -1); // past the right wall
     const QPoint position(Walker.PosX, Walker.PosY);
     const QPoint direction(Walker.DirX, Walker.DirY);
     const auto visits = Walker.Visits;
 
     click(m_form->angle_3000);
 
+    QVERIFY(m_form->Timer1->isActive());
     QCOMPARE(QPoint(Walker.PosX, Walker.PosY), position);
     QCOMPARE(QPoint(Walker.DirX, Walker.DirY), direction);
     QVERIFY(Walker.Visits == visits);
@@ -378,16 +421,9 @@ void tst_Form1::angleChangeWhileRunning() {
     QVERIFY(m_form->angle_3000->Color() == clNavy);
     QVERIFY(m_form->angle_4500->Color() == clGray);
 
-    // The next tick applies the new pattern's first entry: one column, same row. The window's
-    // own timer slot was connected first, so it has run when the spy sees the tick.
-    QVERIFY(ticks.wait(1000));
-    if (QPoint(Walker.CurX, Walker.CurY) != position + QPoint(direction.x(), 0)) {
-        QFAIL(qPrintable(QStringLiteral("landed on (%1, %2) from (%3, %4)")
-                             .arg(Walker.CurX)
-                             .arg(Walker.CurY)
-                             .arg(position.x())
-                             .arg(position.y())));
-    }
+    // The next tick applies the new pattern's first entry: one column, same row.
+    QVERIFY(tick());
+    QCOMPARE(QPoint(Walker.CurX, Walker.CurY), position + QPoint(direction.x(), 0));
 }
 
 void tst_Form1::viewChangeWhileStopped() {

@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
+// The real main window at the display scale QT_SCALE_FACTOR gives it, offscreen on two screens
+// of which the second has half as many device pixels again: a crisp grid in whole device
+// pixels, the changed cells reaching the screen, a sharp logo, the window centred, and all of it
+// again after a move to the other screen.
+#include "../gridlook.h"
+#include "platform/errorreporting.h"
+#include "ui/application.h"
+#include "ui/unit1.h"
+#include "walker/walkerengine.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The second screen's ratio to the first's, from its logical dots per inch.
+constexpr qreal SecondScreenFactor = 1.5;
+
+QImage grabbed(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QSet<QPoint> visitedCells() {
+    QSet<QPoint> cells;
+    for (int row = 0; row < Walker.GridRows; ++row) {
+        for (int column = 0; column < Walker.GridCols; ++column) {
+            if (Walker.Visits[column][row] > 0) {
+                cells.insert({column, row});
+            }
+        }
+    }
+    return cells;
+}
+
+QRect deviceGridArea(qreal ratio) {
+    return QRect(0, 0, gridlook::deviceEdge(390, ratio), gridlook::deviceEdge(400, ratio));
+}
+
+} // namespace
+
+class tst_Form1Scaling : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void runsAtTheScreensRatio();
+    void gridIsCrisp_data();
+    void gridIsCrisp();
+    void changedCellsReachTheScreen();
+    void logoIsDrawnOneToOne();
+    void centredOnTheDesktop();
+    void followsTheWindowToAScreenOfAnotherRatio();
+
+private:
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    QString screenMismatch(qreal ratio);
+    QString logoMismatch(qreal ratio);
+
+    qreal m_ratio = 1.0; // what QT_SCALE_FACTOR asks of the first screen
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_reported;
+};
+
+void tst_Form1Scaling::initTestCase() {
+    setUpApplication();
+    setErrorReporter([this](const QString& message) { m_reported << message; });
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        bool isNumber = false;
+        m_ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+        QVERIFY2(isNumber, "QT_SCALE_FACTOR is not a number");
+    }
+}
+
+void tst_Form1Scaling::init() {
+    m_reported.clear();
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void tst_Form1Scaling::cleanup() {
+    m_form.reset();
+    QCOMPARE(m_reported, QStringList());
+}
+
+// Empty when what the window system shows of the grid, repaints of changed cells included,
+// is exactly the surface's picture at that ratio; otherwise where it is not.
+QString tst_Form1Scaling::screenMismatch(qreal ratio) {
+    QCoreApplication::processEvents(); // the repaints the steps asked for
+    const auto* shown = dynamic_cast<const QImage*>(m_form->backingStore()->paintDevice());
+    if (shown == nullptr) {
+        return QStringLiteral("the window system keeps no picture of the window to compare");
+    }
+    if (!qFuzzyCompare(shown->devicePixelRatio(), ratio)) {
+        return QStringLiteral("the screen shows the window at %1").arg(shown->devicePixelRatio());
+    }
+    const QRect area = deviceGridArea(ratio);
+    const QImage onScreen = shown->copy(area).convertToFormat(QImage::Format_RGB32);
+    const QImage onSurface = m_form->surface().copy(area).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (onScreen.pixel(x, y) != onSurface.pixel(x, y)) {
+                return QStringLiteral("device pixel (%1, %2) on screen differs from the surface")
+                    .arg(x)
+                    .arg(y);
+            }
+        }
+    }
+    return {};
+}
+
+// Empty when the logo is a picture of the box's device size at that ratio and is shown with
+// its pixels one to one; otherwise how it is not.
+QString tst_Form1Scaling::logoMismatch(qreal ratio) {
+    const QPixmap logo = m_form->Image1->pixmap();
+    if (!qFuzzyCompare(logo.devicePixelRatio(), ratio)) {
+        return QStringLiteral("the logo is made for ratio %1").arg(logo.devicePixelRatio());
+    }
+    // The logo keeps its proportions, 525 : 280, so one side fills the box exactly.
+    const QSize box = m_form->Image1->size() * ratio;
+    if (logo.width() > box.width() || logo.height() > box.height() ||
+        (logo.width() != box.width() && logo.height() != box.height())) {
+        return QStringLiteral("the logo is %1 x %2 device pixels for a box of %3 x %4")
+            .arg(logo.width())
+            .arg(logo.height())
+            .arg(box.width())
+            .arg(box.height());
+    }
+    const QImage shown = grabbed(*m_form->Image1);
+    const QImage source = logo.toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            if (shown.pixel(x, y) != source.pixel(x, y)) {
+                return QStringLiteral("the logo is resampled on screen, first at (%1, %2)")
+                    .arg(x)
+                    .arg(y);
+            }
+        }
+    }
+    return {};
+}
+
+void tst_Form1Scaling::runsAtTheScreensRatio() {
+    QVERIFY(qFuzzyCompare(m_form->devicePixelRatioF(), m_ratio));
+    QCOMPARE(m_form->surface().devicePixelRatio(), m_ratio);
+    QCOMPARE(m_form->surface().size(),
+             QSize(std::lround(658 * m_ratio), std::lround(629 * m_ratio)));
+    QCOMPARE(grabbed(*m_form).size(), m_form->surface().size());
+}
+
+void tst_Form1Scaling::gridIsCrisp_data() {
+    QTest::addColumn<bool>("history");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("one cell after the first step") << false << 1;
+    QTest::newRow("history after bounces off every wall") << true << 150;
+}
+
+void tst_Form1Scaling::gridIsCrisp() {
+    QFETCH(bool, history);
+    QFETCH(int, steps);
+    if (history) {
+        click(m_form->visib_2);
+    }
+    for (int step = 0; step < steps; ++step) {
+        click(m_form->Button_step);
+    }
+
+    const QSet<QPoint> red = history ? visitedCells() : QSet<QPoint>{{Walker.CurX, Walker.CurY}};
+    const QString problem = gridlook::gridMismatch(grabbed(*m_form), m_ratio, red);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_Form1Scaling::changedCellsReachTheScreen() {
+    // Each step repaints only the cells it changed, at device edges that need not fall on
+    // logical ones: the screen must still show every device pixel of the new picture.
+    QVERIFY2(screenMismatch(m_ratio).isEmpty(), qPrintable(screenMismatch(m_ratio)));
+    for (int step = 0; step < 45; ++step) {
+        click(step == 20 ? static_cast<QWidget*>(m_form->visib_2) : m_form->Button_step);
+        const QString problem = screenMismatch(m_ratio);
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(problem)));
+    }
+}
+
+void tst_Form1Scaling::logoIsDrawnOneToOne() {
+    const QString problem = logoMismatch(m_ratio);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_Form1Scaling::centredOnTheDesktop() {
+    // Within a pixel: at a fractional ratio the frame lands on whole device pixels.
+    const QPoint offset =
+        m_form->frameGeometry().center() - m_form->screen()->availableGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("the frame's centre is off by (%1, %2)")
+                            .arg(offset.x())
+                            .arg(offset.y())));
+}
+
+void tst_Form1Scaling::followsTheWindowToAScreenOfAnotherRatio() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) {
+        QSKIP(
+            "needs the two screens of twoscreens.json (QT_QPA_PLATFORM=offscreen:configfile=...)");
+    }
+    click(m_form->visib_2);
+    for (int step = 0; step < 60; ++step) {
+        click(m_form->Button_step);
+    }
+    const QSet<QPoint> visited = visitedCells();
+
+    // There and back: the kept picture is drawn again from the walk at each screen's ratio.
+    for (QScreen* const screen : {screens[1], screens[0]}) {
+        const qreal ratio = screen == screens[1] ? m_ratio * SecondScreenFactor : m_ratio;
+        m_form->move(screen->geometry().topLeft() + QPoint(10, 10));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_form->screen(), screen);
+        QVERIFY(qFuzzyCompare(m_form->devicePixelRatioF(), ratio));
+        QVERIFY(qFuzzyCompare(m_form->surface().devicePixelRatio(), ratio));
+
+        QString problem = gridlook::gridMismatch(grabbed(*m_form), ratio, visited);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = screenMismatch(ratio);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        problem = logoMismatch(ratio);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Stepping on goes on from the same picture.
+    click(m_form->Button_step);
+    QString problem = gridlook::gridMismatch(grabbed(*m_form), m_ratio, visitedCells());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = screenMismatch(m_ratio);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QTEST_MAIN(tst_Form1Scaling)
+#include "tst_form1scaling.moc"
