@@ -11,14 +11,17 @@ bash scripts/install-deps.sh test
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+# CI turns warnings into errors (.ci/run); elsewhere they stay warnings.
+werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=${ZORVELAT_WARNINGS_AS_ERRORS:-OFF}
 
 build_and_test() {
-    bash scripts/build.sh build -DBUILD_TESTING=ON &&
+    bash scripts/build.sh build -DBUILD_TESTING=ON "$werror" &&
         ctest --test-dir build --output-on-failure --parallel "$jobs"
 }
 
 sanitize() {
-    bash scripts/build.sh build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug &&
+    bash scripts/build.sh build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+        "$werror" &&
         # Leak checking is on, with no suppressions: the suite runs leak-free, Qt included.
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -27,7 +30,7 @@ sanitize() {
 
 fuzz() {
     bash scripts/build.sh build-fuzz -DZORVELAT_FUZZ_ONLY=ON \
-        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" &&
         bash tests/fuzz/run-fuzzer.sh build-fuzz/tests/fuzz/fuzz_names "${ZORVELAT_FUZZ_SECONDS:-60}"
 }
 

@@ -12,6 +12,7 @@ Exits with 77 (skipped) when no X server can be started on the machine at all.
 """
 
 import argparse
+import math
 import os
 import re
 import struct
@@ -170,6 +171,80 @@ def free_display():
                    (f"/tmp/.X11-unix/X{number}", f"/tmp/.X{number}-lock")):
             return f":{number}"
     raise AssertionError("no free X display number")
+
+
+def device(length, ratio):
+    """Where logical length falls in device pixels: the nearest one, as Qt rounds."""
+    return math.floor(length * ratio + 0.5)
+
+
+def outline_mismatch(runs, count, ratio):
+    """Empty when the outline runs along one line across the grid are as they must be at this
+    ratio: one outline wide at the borders, two between cells, the cells' pitches at most one
+    device pixel apart, each edge on the device pixel nearest to it."""
+    width = max(1, device(1, ratio))
+    if len(runs) != count + 1:
+        return f"{len(runs)} outlines instead of {count + 1}"
+    edges = []
+    for edge, (start, end) in enumerate(runs):
+        wanted = width if edge in (0, count) else 2 * width
+        if end - start != wanted:
+            return f"outline {edge} is {end - start} device pixels wide instead of {wanted}"
+        edges.append(start if edge == 0 else end if edge == count else start + width)
+    pitches = [after - before for before, after in zip(edges, edges[1:])]
+    if max(pitches) - min(pitches) > 1:
+        return f"cells from {min(pitches)} to {max(pitches)} device pixels apart"
+    for edge, at in enumerate(edges):
+        if at != device(edge * CELL, ratio):
+            return f"edge {edge} at {at} instead of {device(edge * CELL, ratio)}"
+    return ""
+
+
+def scaled_grid_mismatch(picture, ratio, red):
+    """Empty when the grid area, in the device pixels of a screen at this ratio, holds only the
+    grid's three colours, crisp outlines in the right places, and exactly the cells in red red;
+    otherwise what is wrong."""
+    width, height = device(COLS * CELL, ratio), device(ROWS * CELL, ratio)
+    colours = {bytes(OUTLINE), bytes(RED), bytes(BACKGROUND)}
+    for y in range(height):
+        line = picture.row(y, 0, width)
+        found = {line[x:x + 3] for x in range(0, len(line), 3)}
+        if not found <= colours:
+            return f"row {y} has other colours: {sorted(tuple(c) for c in found - colours)[:3]}"
+
+    def runs(pixels):
+        found = []
+        for at, pixel in enumerate(pixels):
+            if pixel != OUTLINE:
+                continue
+            if found and found[-1][1] == at:
+                found[-1][1] = at + 1
+            else:
+                found.append([at, at + 1])
+        return [tuple(run) for run in found]
+
+    def middle(index):
+        return (device(index * CELL, ratio) + device((index + 1) * CELL, ratio)) // 2
+
+    for row in range(ROWS):
+        y = middle(row)
+        problem = outline_mismatch(runs(picture.pixel(x, y) for x in range(width)), COLS, ratio)
+        if problem:
+            return f"across row {row}: {problem}"
+    for col in range(COLS):
+        x = middle(col)
+        problem = outline_mismatch(runs(picture.pixel(x, y) for y in range(height)), ROWS, ratio)
+        if problem:
+            return f"down column {col}: {problem}"
+    wrong = [(col, row) for row in range(ROWS) for col in range(COLS)
+             if (picture.pixel(middle(col), middle(row)) == RED) != ((col, row) in red)]
+    return f"cells {wrong[:12]} are the wrong colour" if wrong else ""
+
+
+def centre(rect):
+    """The centre of (x, y, width, height), rounded down as Qt does."""
+    x, y, width, height = rect
+    return (x + (width - 1) // 2, y + (height - 1) // 2)
 
 
 def png_size(path):
@@ -452,6 +527,51 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(look, start_look, f"{name} looks unlike {first}")
         for name, look in looks[other]:
             self.assertNotEqual(look, start_look, f"{name} looks like {first}")
+
+    def frame_mismatch(self):
+        """Empty when the window's frame is centred on the screen's work area, within a
+        pixel."""
+        frame, area = self.window.frame(), self.server.work_area()
+        (fx, fy), (ax, ay) = centre(frame), centre(area)
+        if abs(fx - ax) <= 1 and abs(fy - ay) <= 1:
+            return ""
+        return f"the frame {frame} is centred at {(fx, fy)}, the work area {area} at {(ax, ay)}"
+
+    def test_centred_without_a_window_manager(self):
+        self.start()
+        self.assertEqual(self.frame_mismatch(), "")
+        self.close_and_expect_clean_exit()
+
+    def test_centred_under_a_window_manager(self):
+        self.enterContext(xsession.WindowManager(self.server, self.workdir))
+        self.start()
+        # The manager frames the window after it is shown; the program centres it again then.
+        xsession.wait_until("the framed window centred", self.frame_mismatch)
+        frame = self.window.frame()
+        self.assertGreater(frame[3], CLIENT_SIZE[1], "openbox put no frame around the window")
+        self.close_and_expect_clean_exit()
+
+    def test_crisp_grid_at_150_percent(self):
+        ratio = 1.5
+        self.program = self.enterContext(xsession.Program(
+            self.server, [options.program], "zorvelat", self.workdir,
+            environment={"QT_SCALE_FACTOR": str(ratio)}))
+        self.window = self.program.window()
+        size = tuple(device(length, ratio) for length in CLIENT_SIZE)
+        xsession.wait_until("the window at 150 %", lambda: "" if self.window.geometry()[2:] ==
+                            size else f"{self.window.geometry()[2:]} instead of {size}")
+        # Until it has mapped and painted once, the window may still be blank.
+        self.window.wait_for("the panels painted", lambda picture: "" if picture.pixel(
+            device(PANELS["45"][0] + 8, ratio), device(PANELS["45"][1] + 25, ratio)) == NAVY
+            else "not yet")
+        step = tuple(device(length, ratio) for length in STEP_BUTTON)
+        walk = Walk("45")
+        for _ in range(3):
+            self.window.click(*step)
+            cell = walk.step()
+        self.window.wait_for("three steps at 150 %", lambda picture:
+                             scaled_grid_mismatch(picture, ratio, {cell}))
+        self.close_and_expect_clean_exit()
 
     def test_installed_program(self):
         prefix = os.path.join(self.workdir, "prefix")

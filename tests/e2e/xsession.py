@@ -3,7 +3,8 @@
 
 """Runs a program on a private Xvfb and drives its window from outside, as a person would:
 pointer clicks and keys through xdotool, screenshots through ImageMagick's import, and the
-close request a window manager sends. Standard library only.
+close request a window manager sends; with a real window manager (openbox) when a test asks
+for one. Standard library only.
 
 Run as `python3 xsession.py close WINDOW` it sends that close request to a window of
 $DISPLAY, for shell scripts that have no other way to close a window without a manager.
@@ -60,6 +61,19 @@ class Picture:
         """The bytes of pixels x0 to x1 - 1 of row y."""
         start = 3 * (y * self.width)
         return self.pixels[start + 3 * x0:start + 3 * x1]
+
+
+def wait_until(what, mismatch, timeout=WAIT_SECONDS):
+    """Polls until mismatch() returns an empty description; fails with the last description
+    when the time is up."""
+    deadline = time.monotonic() + timeout
+    while True:
+        problem = mismatch()
+        if not problem:
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what}: {problem}")
+        time.sleep(POLL_SECONDS)
 
 
 def run_tool(args, env, timeout=WAIT_SECONDS):
@@ -132,6 +146,69 @@ class XServer:
         env = dict(os.environ)
         env["DISPLAY"] = self.display
         return env
+
+    def root_cardinals(self, atom):
+        """The numbers of a CARDINAL property of the root window, or None if it is not set."""
+        return cardinals(run_tool(["xprop", "-root", atom], self.environment()).decode())
+
+    def work_area(self):
+        """(x, y, width, height) of the screen's area for windows: the window manager's
+        _NET_WORKAREA, else the whole screen."""
+        area = self.root_cardinals("_NET_WORKAREA")
+        if area:
+            return tuple(area[:4])
+        shell = run_tool(["xdotool", "getdisplaygeometry"], self.environment()).split()
+        return (0, 0, int(shell[0]), int(shell[1]))
+
+
+def cardinals(xprop_output):
+    """The numbers of one property as xprop prints it ("NAME(CARDINAL) = 1, 2"), or None."""
+    if "=" not in xprop_output:
+        return None
+    return [int(value) for value in xprop_output.split("=", 1)[1].split(",")]
+
+
+class WindowManager:
+    """openbox on the server, with its own empty configuration folders, gone again on exit."""
+
+    def __init__(self, server, workdir):
+        self.server = server
+        self.workdir = workdir
+        self.process = None
+
+    def __enter__(self):
+        openbox = shutil.which("openbox")
+        if openbox is None:
+            raise RuntimeError("openbox is not installed (see scripts/install-deps.sh)")
+        env = self.server.environment()
+        home = os.path.join(self.workdir, "openbox-home")
+        os.makedirs(home, exist_ok=True)
+        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"))
+        log = open(os.path.join(self.workdir, "openbox.log"), "wb")
+        try:
+            self.process = subprocess.Popen([openbox, "--sm-disable"], env=env,
+                                            stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        finally:
+            log.close()
+        try:
+            # Running once it has claimed the screen and published what it supports.
+            wait_until("openbox starting", lambda: "" if self.server.root_cardinals(
+                "_NET_WORKAREA") else "no _NET_WORKAREA yet", STARTUP_SECONDS)
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        return False
 
 
 class Program:
@@ -246,6 +323,19 @@ class Window:
         shell = dict(line.split("=", 1)
                      for line in self.xdotool("getwindowgeometry", "--shell", self.id).split())
         return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def frame(self):
+        """(x, y, width, height) of the window on the screen with the frame a window manager
+        put around it (_NET_FRAME_EXTENTS); without one, the window itself."""
+        info = dict(line.strip().split(":", 1) for line in
+                    run_tool(["xwininfo", "-id", str(self.id)], self.env).decode().splitlines()
+                    if ":" in line)
+        x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
+        width, height = int(info["Width"]), int(info["Height"])
+        extents = cardinals(run_tool(["xprop", "-id", str(self.id), "_NET_FRAME_EXTENTS"],
+                                     self.env).decode()) or [0, 0, 0, 0]
+        left, right, top, bottom = extents
+        return (x - left, y - top, width + left + right, height + top + bottom)
 
     def click(self, x, y, count=1, button=1):
         """Clicks at client point (x, y), with the left button unless told. Repeated clicks
