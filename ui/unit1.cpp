@@ -332,8 +332,8 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The window may come up on another screen than the one it was made for.
     runHandler([this] { followDevicePixelRatio(); });
-    // Activation happens once, on first show: the only form of the program stays active
-    // when the user switches to other applications and back.
+    // Placement and activation happen once, on first show: the only form of the program stays
+    // active when the user switches to other applications and back.
     if (!m_activated) {
         m_activated = true;
         centreFrame();

@@ -64,6 +64,7 @@ private slots:
     void changedRectCoversWhatWasDrawn();
     void repaintingTheSamePictureChangesNothing();
     void clearedSurfaceIsRepaintedWhole();
+    void blankUntilSomethingIsDrawn();
     void changedRectIsInLogicalPixels();
     void overflowingFrameChangesEverythingAndIsNotComparedWith();
 };
@@ -342,6 +343,22 @@ void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
     DrawOneCell(canvas, *walker);
     QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
     QCOMPARE(canvas.image(), painted);
+}
+
+void tst_QImageCanvas::blankUntilSomethingIsDrawn() {
+    QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.25);
+    QVERIFY(canvas.isBlank());
+    canvas.Rectangle(10, 10, 10, 20);   // empty
+    canvas.Rectangle(500, 10, 510, 20); // off the surface
+    QVERIFY(canvas.isBlank());
+    canvas.Rectangle(-5, -5, 1, 1);
+    QVERIFY(!canvas.isBlank());
+
+    canvas.clear(Background);
+    QVERIFY(canvas.isBlank());
+    canvas.Rectangle(0, 0, 10, 10);
+    canvas.setDevicePixelRatio(2.0);
+    QVERIFY(canvas.isBlank());
 }
 
 void tst_QImageCanvas::changedRectIsInLogicalPixels() {

@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -62,9 +64,12 @@ private slots:
     void logoIsDrawnOneToOne();
     void centredOnTheDesktop();
     void followsTheWindowToAScreenOfAnotherRatio();
+    void blankGridStaysBlankOnAnotherScreen_data();
+    void blankGridStaysBlankOnAnotherScreen();
 
 private:
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    bool moveTo(QScreen* screen);
     QString screenMismatch(qreal ratio);
     QString logoMismatch(qreal ratio);
 
@@ -93,6 +98,13 @@ void tst_Form1Scaling::init() {
 void tst_Form1Scaling::cleanup() {
     m_form.reset();
     QCOMPARE(m_reported, QStringList());
+}
+
+// Moves the window onto the screen, as a drag would; false if it did not get there.
+bool tst_Form1Scaling::moveTo(QScreen* screen) {
+    m_form->move(screen->geometry().topLeft() + QPoint(10, 10));
+    QCoreApplication::processEvents();
+    return m_form->screen() == screen;
 }
 
 // Empty when what the window system shows of the grid, repaints of changed cells included,
@@ -225,9 +237,7 @@ void tst_Form1Scaling::followsTheWindowToAScreenOfAnotherRatio() {
     // There and back: the kept picture is drawn again from the walk at each screen's ratio.
     for (QScreen* const screen : {screens[1], screens[0]}) {
         const qreal ratio = screen == screens[1] ? m_ratio * SecondScreenFactor : m_ratio;
-        m_form->move(screen->geometry().topLeft() + QPoint(10, 10));
-        QCoreApplication::processEvents();
-        QCOMPARE(m_form->screen(), screen);
+        QVERIFY(moveTo(screen));
         QVERIFY(qFuzzyCompare(m_form->devicePixelRatioF(), ratio));
         QVERIFY(qFuzzyCompare(m_form->surface().devicePixelRatio(), ratio));
 
@@ -245,6 +255,49 @@ void tst_Form1Scaling::followsTheWindowToAScreenOfAnotherRatio() {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     problem = screenMismatch(m_ratio);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void tst_Form1Scaling::blankGridStaysBlankOnAnotherScreen_data() {
+    QTest::addColumn<bool>("restart");
+
+    QTest::newRow("before the first step") << false;
+    QTest::newRow("after the walk was restarted") << true;
+}
+
+void tst_Form1Scaling::blankGridStaysBlankOnAnotherScreen() {
+    QFETCH(bool, restart);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) {
+        QSKIP(
+            "needs the two screens of twoscreens.json (QT_QPA_PLATFORM=offscreen:configfile=...)");
+    }
+    if (restart) {
+        click(m_form->visib_2);
+        for (int step = 0; step < 40; ++step) {
+            click(m_form->Button_step);
+        }
+        QTest::keyClick(m_form.get(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto restartAction =
+            std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+                return action->text() == QStringLiteral("&Restart the walk");
+            });
+        QVERIFY(restartAction != actions.end());
+        menu->close();
+        (*restartAction)->trigger();
+    }
+
+    // Nothing of the grid was painted since, so there is nothing to paint again either.
+    QVERIFY(moveTo(screens[1]));
+    const qreal ratio = m_ratio * SecondScreenFactor;
+    QVERIFY(qFuzzyCompare(m_form->surface().devicePixelRatio(), ratio));
+    const QImage picture = grabbed(*m_form).copy(deviceGridArea(ratio));
+    QImage background(picture.size(), picture.format());
+    background.fill(gridlook::rgb(clBtnFace));
+    background.setDevicePixelRatio(ratio);
+    QCOMPARE(picture, background);
 }
 
 QTEST_MAIN(tst_Form1Scaling)
