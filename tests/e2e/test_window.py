@@ -202,6 +202,9 @@ class WindowTest(unittest.TestCase):
 
     def close_and_expect_clean_exit(self):
         self.window.close()
+        self.expect_clean_exit()
+
+    def expect_clean_exit(self):
         code = self.program.wait_for_exit()
         self.assertEqual(code, 0, f"exit code after closing{self.program.describe()}")
         output = self.program.output()
@@ -452,6 +455,18 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(look, start_look, f"{name} looks unlike {first}")
         for name, look in looks[other]:
             self.assertNotEqual(look, start_look, f"{name} looks like {first}")
+
+    def test_keyboard(self):
+        self.start()
+        self.window.focus()
+        # Tab to Button_start, to "one cell"; Down chooses "history"; F10 steps twice.
+        self.window.key("Tab", "Tab", "Down", "F10", "F10")
+        self.window.wait_for("history chosen and two steps by keys", lambda picture:
+                             panel_mismatch(picture, {"history", "very fast", "45"}) or
+                             grid_mismatch(picture, {(1, 1), (2, 2)}))
+        # The desktop's Quit ends the program as the close button does.
+        self.window.key("ctrl+q")
+        self.expect_clean_exit()
 
     def test_installed_program(self):
         prefix = os.path.join(self.workdir, "prefix")
