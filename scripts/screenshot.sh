@@ -32,6 +32,9 @@ grep -q . "$work/display" || { cat "$work/xvfb.log" >&2; echo "Xvfb did not star
 export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+# The picture shows the English captions, whatever the locale of whoever runs this.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 "./$build/ui/zorvelat" &
 program=$!
 
