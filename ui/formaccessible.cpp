@@ -4,20 +4,11 @@
 #include "ui/formaccessible.h"
 
 #include "ui/unit1.h"
+#include "walker/walkfigures.h"
 
 #include <QPointer>
 
 namespace {
-
-int visitedCells(const WalkerState& walker) {
-    int visited = 0;
-    for (int column = 0; column < walker.GridCols; ++column) {
-        for (int row = 0; row < walker.GridRows; ++row) {
-            visited += walker.Visits[column][row] > 0 ? 1 : 0;
-        }
-    }
-    return visited;
-}
 
 // The grid has no object of its own. Its description is worked out whenever it is read, so
 // the walk's steps, up to 200 a second, send screen readers no events.
@@ -41,13 +32,15 @@ public:
         switch (t) {
         case QAccessible::Name:
             return TForm1::tr("Grid");
-        case QAccessible::Description:
-            // Columns and rows are counted from 1 at the top left, as a person counts them.
+        case QAccessible::Description: {
+            // Counted as the grid's tooltip counts them, from column 0, row 0 at the top left.
+            const WalkFigures figures = walkFigures(Walker);
             return TForm1::tr("The walker is at column %1, row %2; %3 of %4 cells visited")
-                .arg(Walker.PosX + 1)
-                .arg(Walker.PosY + 1)
-                .arg(visitedCells(Walker))
-                .arg(Walker.GridCols * Walker.GridRows);
+                .arg(figures.column)
+                .arg(figures.row)
+                .arg(figures.cellsVisited)
+                .arg(figures.cellCount);
+        }
         default:
             return {};
         }

@@ -85,8 +85,7 @@ class AccessibilityTest(unittest.TestCase):
         step = self.desktop.find(app, self.pyatspi.ROLE_PUSH_BUTTON, "step")
         for steps, cell in ((1, 1), (2, 2)):
             self.desktop.do_action(step, "Press")
-            wanted = f"The walker is at column {cell + 1}, row {cell + 1}; {steps} of 1560 " \
-                     "cells visited"
+            wanted = f"The walker is at column {cell}, row {cell}; {steps} of 1560 cells visited"
             self.desktop.wait_until(wanted, lambda: self.grid_description(app) == wanted)
         self.window.wait_for("history after two steps", lambda picture:
                              grid_mismatch(picture, {(1, 1), (2, 2)}))

@@ -219,7 +219,7 @@ void tst_Accessibility::setFocusActionFocusesThePanel() {
 
 void tst_Accessibility::gridDescribesTheWalk() {
     QCOMPARE(grid()->text(QAccessible::Description),
-             QStringLiteral("The walker is at column 1, row 1; 0 of 1560 cells visited"));
+             QStringLiteral("The walker is at column 0, row 0; 0 of 1560 cells visited"));
 
     // At 45: down the diagonal to (38, 38), mirrored at the right wall to (37, 39), then at
     // the bottom wall to (36, 38). Worked out when read, so the steps need send no events.
@@ -227,7 +227,7 @@ void tst_Accessibility::gridDescribesTheWalk() {
         m_form->Timer1Timer();
     }
     QCOMPARE(grid()->text(QAccessible::Description),
-             QStringLiteral("The walker is at column 37, row 39; 40 of 1560 cells visited"));
+             QStringLiteral("The walker is at column 36, row 38; 40 of 1560 cells visited"));
 }
 
 void tst_Accessibility::gridIsFoundAtItsPlace() {

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The program's languages: which translation the user's languages choose, that every text is
-// translated, and that every caption fits its control in every language.
+// translated, in the catalogues and in the program, and that every caption fits its control in
+// every language.
 #include "ui/application.h"
 #include "ui/formlayout.h"
 #include "ui/translations.h"
@@ -9,11 +10,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <utility>
@@ -41,19 +44,58 @@ Translators installed(const QStringList& languages) {
     return translators;
 }
 
-// Every text the program shows, as (context, source).
-std::vector<std::pair<const char*, const char*>> programTexts() {
-    std::vector<std::pair<const char*, const char*>> texts;
-    for (const ComponentLayout& layout : FormLayout) {
-        if (*layout.caption != '\0') {
-            texts.emplace_back("TForm1", layout.caption);
+// One message of a Qt Linguist catalogue.
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+// The messages of the language's catalogue in the source tree.
+QList<Message> catalogue(const QString& language) {
+    QFile file(QStringLiteral(ZORVELAT_TRANSLATIONS_DIR "/zorvelat_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QList<Message> messages;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append(Message{context, {}, {}, false});
+        } else if (xml.name() == QLatin1String("source")) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            messages.last().finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            messages.last().translation = xml.readElementText();
         }
     }
-    texts.emplace_back("TForm1", "stop");
-    texts.emplace_back("TForm1", "Grid");
-    texts.emplace_back("TForm1", "The walker is at column %1, row %2; %3 of %4 cells visited");
-    texts.emplace_back("ErrorReporting", "Unknown error");
+    return messages;
+}
+
+// The window's own texts, as (context, source), which every catalogue must have.
+QList<std::pair<QString, QString>> windowTexts() {
+    QList<std::pair<QString, QString>> texts;
+    for (const ComponentLayout& layout : FormLayout) {
+        if (*layout.caption != '\0') {
+            texts.append({QStringLiteral("TForm1"), QString::fromUtf8(layout.caption)});
+        }
+    }
+    for (const char* text :
+         {"stop", "Grid", "The walker is at column %1, row %2; %3 of %4 cells visited"}) {
+        texts.append({QStringLiteral("TForm1"), QString::fromUtf8(text)});
+    }
     return texts;
+}
+
+bool hasAccessKey(QString text) {
+    return text.remove(QStringLiteral("&&")).contains(u'&');
 }
 
 QStringList placeholders(const QString& text) {
@@ -136,15 +178,28 @@ void tst_Translations::everyTextIsTranslated_data() {
     }
 }
 
+// In the catalogue in the source tree, and as built into the program.
 void tst_Translations::everyTextIsTranslated() {
     QFETCH(QString, language);
+    const QList<Message> messages = catalogue(language);
+    QVERIFY(!messages.isEmpty());
     const Translators translators = loadTranslators({language});
     QVERIFY(!translators.empty());
 
-    for (const auto& [context, source] : programTexts()) {
-        const QString translation = translators.front()->translate(context, source);
-        QVERIFY2(!translation.isEmpty(), source);
-        QCOMPARE(placeholders(translation), placeholders(QLatin1String(source)));
+    QList<std::pair<QString, QString>> sources;
+    for (const Message& message : messages) {
+        const QString where = message.context + u' ' + message.source;
+        QVERIFY2(message.finished && !message.translation.isEmpty(), qPrintable(where));
+        QVERIFY2(placeholders(message.translation) == placeholders(message.source),
+                 qPrintable(where));
+        QVERIFY2(hasAccessKey(message.translation) == hasAccessKey(message.source),
+                 qPrintable(where));
+        QCOMPARE(translators.front()->translate(message.context.toUtf8(), message.source.toUtf8()),
+                 message.translation);
+        sources.append({message.context, message.source});
+    }
+    for (const auto& text : windowTexts()) {
+        QVERIFY2(sources.contains(text), qPrintable(text.second + " is not in the catalogue"));
     }
 }
 

@@ -9,6 +9,85 @@
     </message>
 </context>
 <context>
+    <name>GridMenu</name>
+    <message>
+        <source>Cells visited: %1 of %2</source>
+        <translation>Cases visitées&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Aucun pas pour l’instant</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2, son point de départ</translation>
+    </message>
+    <message>
+        <source>Steps taken: %1</source>
+        <translation>Pas effectués&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>L’image n’a pas pu être enregistrée dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>L’image n’a pas pu être encodée en PNG.</translation>
+    </message>
+    <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>L’image n’a pas pu être écrite en entier. Le disque est peut-être plein.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copier l’image</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart the walk</source>
+        <translation>&amp;Recommencer la marche</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvelat</source>
+        <translation>À &amp;propos de Zorvelat</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>About Zorvelat</source>
+        <translation>À propos de Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat montre un marcheur qui traverse une grille de cases comme un rayon de lumière, réfléchi par les quatre murs, et chaque case qu’il a visitée.&lt;/p&gt;&lt;p&gt;Publié sous la licence MIT.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>step</source>
@@ -76,7 +155,7 @@
     </message>
     <message>
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>Le marcheur est en colonne %1, ligne %2 ; %3 cases visitées sur %4</translation>
+        <translation>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 cases visitées sur %4</translation>
     </message>
 </context>
 </TS>
