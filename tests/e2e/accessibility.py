@@ -129,3 +129,10 @@ class Desktop:
         """(x, y, width, height) of the accessible on the screen."""
         extents = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return extents.x, extents.y, extents.width, extents.height
+
+    def client_rect(self, window, accessible):
+        """(x, y, width, height) of the accessible in the client coordinates of window, an
+        xsession.Window."""
+        x, y, width, height = self.screen_rect(accessible)
+        left, top, _, _ = window.geometry()
+        return x - left, y - top, width, height
