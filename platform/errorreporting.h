@@ -4,6 +4,7 @@
 // user and the program carries on.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -26,6 +27,6 @@ void runHandler(Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        reportError(QStringLiteral("Unknown error"));
+        reportError(QCoreApplication::translate("ErrorReporting", "Unknown error"));
     }
 }

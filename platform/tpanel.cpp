@@ -1,13 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The bevelled panel: QFrame draws the bevel, the panel adds its fill and caption.
+// The bevelled panel: QFrame draws the bevel, the panel adds its fill, caption and focus mark,
+// and the keys and tab stop of a radio button.
 #include "platform/tpanel.h"
 
 #include "platform/qtcolors.h"
+#include "platform/tpanelaccessible.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,15 +21,26 @@ namespace {
 constexpr TColor bevelLight = clWhite;
 constexpr TColor bevelDark{64, 64, 64};
 
+// As for Qt's exclusive radio buttons, Tab stops only at a group's chosen panel, or at every
+// panel while none is chosen; the arrow keys reach the others.
+void updateTabStops(const std::vector<TPanel*>& group) {
+    const bool anyChosen = std::ranges::any_of(group, &TPanel::isChosen);
+    for (TPanel* panel : group) {
+        panel->setFocusPolicy(panel->isChosen() || !anyChosen ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
 } // namespace
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+    installTPanelAccessibility();
     QPalette bevel = palette();
     bevel.setColor(QPalette::Light, toQColor(bevelLight));
     bevel.setColor(QPalette::Dark, toQColor(bevelDark));
     setPalette(bevel);
     setLineWidth(BevelWidth);
     setBevelOuter(m_bevelOuter);
+    updateTabStops(group());
 }
 
 void TPanel::setColor(TColor color) {
@@ -32,6 +49,7 @@ void TPanel::setColor(TColor color) {
 }
 
 void TPanel::setBevelOuter(TBevelCut bevel) {
+    const bool wasChosen = isChosen();
     m_bevelOuter = bevel;
     switch (bevel) {
     case TBevelCut::bvNone:
@@ -45,11 +63,20 @@ void TPanel::setBevelOuter(TBevelCut bevel) {
         break;
     }
     update();
+    if (isChosen() != wasChosen) {
+        updateTabStops(group());
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TPanel::setCaption(const QString& caption) {
     m_caption = caption;
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TPanel::setCaptionFont(const QFont& font) {
@@ -62,6 +89,32 @@ void TPanel::setCaptionColor(TColor color) {
     update();
 }
 
+std::vector<TPanel*> TPanel::group() const {
+    if (parentWidget() == nullptr) {
+        return {const_cast<TPanel*>(this)};
+    }
+    const QList<TPanel*> siblings =
+        parentWidget()->findChildren<TPanel*>(Qt::FindDirectChildrenOnly);
+    std::vector<TPanel*> panels(siblings.begin(), siblings.end());
+    std::ranges::stable_sort(panels, [](const TPanel* a, const TPanel* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return panels;
+}
+
+QRect TPanel::focusMarkRect() const {
+    return contentsRect().adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset,
+                                   -FocusMarkInset);
+}
+
+QRect TPanel::captionArea() const {
+    return focusMarkRect().adjusted(1, 1, -1, -1);
+}
+
+void TPanel::click() {
+    emit clicked();
+}
+
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(m_color));
@@ -69,6 +122,53 @@ void TPanel::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(toQColor(m_captionColor));
     painter.setFont(m_captionFont);
     painter.drawText(contentsRect(), Qt::AlignCenter, m_caption);
+    // Qt's styles draw the focus frame of a button only once the keyboard has moved the focus
+    // in this window; so does the panel, so a mouse user never sees the mark.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(QPen(toQColor(m_captionColor), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(focusMarkRect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TPanel::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right: {
+        const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+        // Past either end of the group nothing happens, and the key goes on to the parent.
+        event->setAccepted(moveChoice(back ? -1 : 1));
+        break;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        break;
+    }
+}
+
+// Chooses the neighbour first and then focuses it, as Qt's radio buttons do, so that a screen
+// reader announces the newly focused panel as chosen.
+bool TPanel::moveChoice(int offset) {
+    const std::vector<TPanel*> panels = group();
+    const auto index = (std::ranges::find(panels, this) - panels.begin()) + offset;
+    if (index < 0 || index >= std::ssize(panels)) {
+        return false;
+    }
+    TPanel* next = panels[std::size_t(index)];
+    next->click();
+    next->setFocus(offset < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // Our stand-in for the window system's bevelled panel: a coloured, captioned QFrame with a
-// raised or lowered bevel that reports a click.
+// raised or lowered bevel that reports a click. The panels that share a parent widget form a
+// group that the keyboard and screen readers use like Qt's auto-exclusive radio buttons, with
+// the lowered panels as the chosen ones.
 #pragma once
 
 #include "platform/colors.h"
@@ -10,6 +12,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <vector>
+
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TPanel : public QFrame {
@@ -17,6 +21,8 @@ class TPanel : public QFrame {
 
 public:
     static constexpr int BevelWidth = 3;
+    // Between the bevel and the dotted focus mark.
+    static constexpr int FocusMarkInset = 2;
 
     explicit TPanel(QWidget* parent = nullptr);
 
@@ -35,6 +41,8 @@ public:
     void setColor(TColor color);
 
     TBevelCut BevelOuter() const { return m_bevelOuter; }
+    // Lowering or raising the bevel chooses or unchooses the panel: screen readers are told,
+    // and the group's tab stop moves to its chosen panel.
     void setBevelOuter(TBevelCut bevel);
 
     // Drawn centred inside the bevel.
@@ -47,16 +55,34 @@ public:
     TColor captionColor() const { return m_captionColor; }
     void setCaptionColor(TColor color);
 
+    // The chosen option of its group: shown with a lowered bevel.
+    bool isChosen() const { return m_bevelOuter == TBevelCut::bvLowered; }
+
+    // The panels of this panel's group (those sharing its parent widget), top to bottom, then
+    // left to right; just this one for a panel without a parent.
+    std::vector<TPanel*> group() const;
+
+    // Where a caption is meant to fit: inside the focus mark, which lies inside the bevel.
+    QRect captionArea() const;
+
+    // What a click does, for the keyboard and screen readers: emits clicked().
+    void click();
+
 signals:
-    // A left-button press and release, both inside the panel.
+    // A left-button press and release, both inside the panel, or click().
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QRect focusMarkRect() const;
+    // Chooses and focuses the panel offset places away in the group; false if there is none.
+    bool moveChoice(int offset);
+
     int m_tag = 0;
     QString m_hint;
     TColor m_color = clBtnFace;

@@ -3,6 +3,8 @@
 // The program's application-wide settings.
 #include "ui/application.h"
 
+#include "ui/translations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -22,4 +24,5 @@ void setUpApplication(const QString& style) {
     for (const QString& name : icons.entryList(QDir::Files))
         icon.addFile(icons.filePath(name));
     QApplication::setWindowIcon(icon);
+    installTranslators();
 }

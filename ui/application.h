@@ -6,6 +6,7 @@
 
 #include <QString>
 
-// Names, version, desktop file name, style and window icon; call once the QApplication exists.
+// Names, version, desktop file name, style, window icon and the user's language; call once
+// the QApplication exists and before the window is built.
 // style: the widget style asked for on the command line, if any; Fusion otherwise.
 void setUpApplication(const QString& style = {});

@@ -7,7 +7,9 @@
 #include "platform/qtcolors.h"
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
+#include "ui/formaccessible.h"
 #include "ui/formlayout.h"
+#include "ui/shortcuts.h"
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
 
@@ -81,6 +83,7 @@ TForm1::TForm1(QWidget* parent)
       m_canvas(ClientSize, clBtnFace, QImageCanvas::RectanglePath::Fast, devicePixelRatioF()),
       m_gridMenu(*this, m_canvas, Walker) {
     Form1 = this;
+    installFormAccessibility();
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(ClientSize);
     setFont(arial(FormFontPixels));
@@ -92,6 +95,7 @@ TForm1::TForm1(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     createComponents();
+    addShortcuts(*this);
     runHandler([this] { FormCreate(); });
 }
 

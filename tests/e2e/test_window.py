@@ -3,12 +3,14 @@
 
 """End-to-end tests of the zorvelat program: the real binary on its own Xvfb, driven only by
 pointer clicks and keys, and checked on screenshots of its window and on the pictures it
-saves, pixel by pixel where it matters.
+saves, pixel by pixel where it matters. The controls it clicks are found by role and name in
+the program's accessibility tree, on a session bus of the tests' own.
 
     python3 test_window.py --program PATH --build-dir DIR --app-id ID --program-version VERSION
                            [--cmake CMAKE] [unittest arguments]
 
-Exits with 77 (skipped) when no X server can be started on the machine at all.
+The python3 must have pyatspi (Debian's python3-pyatspi). Exits with 77 (skipped) when no X
+server can be started on the machine at all.
 """
 
 import argparse
@@ -22,6 +24,7 @@ import tempfile
 import time
 import unittest
 
+import accessibility
 import xsession
 
 SKIPPED = 77
@@ -35,10 +38,12 @@ RED = (255, 0, 0)
 NAVY = (0, 0, 128)
 GRAY = (128, 128, 128)
 
-STEP_BUTTON = (437 + 95, 24 + 30)
+# Where the layout puts the controls, in client coordinates. The tests find the controls they
+# click by role and name in the accessibility tree; these figures check the look and place.
+STEP_BUTTON = (437, 24, 190, 60)
 
 PANEL_SIZE = (160, 50)
-# Caption -> top-left corner in client coordinates: the group box's corner plus the panel's.
+# Caption -> top-left corner: the group box's corner plus the panel's.
 PANELS = {
     "one cell": (21 + 10, 424 + 20),
     "history": (21 + 10, 424 + 70),
@@ -265,18 +270,39 @@ class WindowTest(unittest.TestCase):
             self.server = self.enterContext(xsession.XServer(self.workdir))
         except xsession.NoXServer as error:
             self.skipTest(f"no X server can be started: {error}")
+        self.desktop = accessibility.Desktop()
+        self.addCleanup(self.desktop.close)
 
     def start(self, program=None, environment=None):
         self.program = self.enterContext(xsession.Program(
-            self.server, [program or options.program], "zorvelat", self.workdir, environment))
+            self.server, [program or options.program], "zorvelat", self.workdir, environment,
+            accessible=True))
         self.window = self.program.window()
+        self.app = self.desktop.application(self.program.process)
+        self.control_rects = {}
         # Until it has mapped and painted once, the window may still be blank.
         self.window.wait_for("the panels at start", lambda picture:
                              panel_mismatch(picture, START_CHOICES))
         return self.window
 
+    def control_rect(self, role, name):
+        """(x, y, width, height) in client coordinates of the control that the accessibility
+        tree names so."""
+        key = (role, name)
+        if key not in self.control_rects:
+            self.control_rects[key] = self.desktop.client_rect(
+                self.window, self.desktop.find(self.app, role, name))
+        return self.control_rects[key]
+
+    def click_control(self, role, name, count=1):
+        x, y, width, height = self.control_rect(role, name)
+        self.window.click(x + width // 2, y + height // 2, count=count)
+
     def close_and_expect_clean_exit(self):
         self.window.close()
+        self.expect_clean_exit()
+
+    def expect_clean_exit(self):
         code = self.program.wait_for_exit()
         self.assertEqual(code, 0, f"exit code after closing{self.program.describe()}")
         output = self.program.output()
@@ -284,11 +310,10 @@ class WindowTest(unittest.TestCase):
             self.assertNotIn(marker, output)
 
     def step(self, count=1):
-        self.window.click(*STEP_BUTTON, count=count)
+        self.click_control(self.desktop.pyatspi.ROLE_PUSH_BUTTON, "step", count)
 
     def click_panel(self, caption):
-        left, top = PANELS[caption]
-        self.window.click(left + PANEL_SIZE[0] // 2, top + PANEL_SIZE[1] // 2)
+        self.click_control(self.desktop.pyatspi.ROLE_RADIO_BUTTON, caption)
 
     def test_start_look(self):
         window = self.start()
@@ -298,6 +323,12 @@ class WindowTest(unittest.TestCase):
         self.assertEqual((picture.width, picture.height), CLIENT_SIZE)
         self.assertEqual(panel_mismatch(picture, START_CHOICES), "")
         self.assertEqual(empty_grid_mismatch(picture), "")
+        # The controls the tests click by name are where the layout puts them.
+        roles = self.desktop.pyatspi
+        self.assertEqual(self.control_rect(roles.ROLE_PUSH_BUTTON, "step"), STEP_BUTTON)
+        for caption, corner in PANELS.items():
+            self.assertEqual(self.control_rect(roles.ROLE_RADIO_BUTTON, caption),
+                             (*corner, *PANEL_SIZE), caption)
         self.close_and_expect_clean_exit()
 
     def test_first_step_paints_cell_1_1(self):
@@ -564,7 +595,8 @@ class WindowTest(unittest.TestCase):
         self.window.wait_for("the panels painted", lambda picture: "" if picture.pixel(
             device(PANELS["45"][0] + 8, ratio), device(PANELS["45"][1] + 25, ratio)) == NAVY
             else "not yet")
-        step = tuple(device(length, ratio) for length in STEP_BUTTON)
+        left, top, width, height = STEP_BUTTON
+        step = (device(left + width // 2, ratio), device(top + height // 2, ratio))
         walk = Walk("45")
         for _ in range(3):
             self.window.click(*step)
@@ -572,6 +604,18 @@ class WindowTest(unittest.TestCase):
         self.window.wait_for("three steps at 150 %", lambda picture:
                              scaled_grid_mismatch(picture, ratio, {cell}))
         self.close_and_expect_clean_exit()
+
+    def test_keyboard(self):
+        self.start()
+        self.window.focus()
+        # Tab to Button_start, to "one cell"; Down chooses "history"; F10 steps twice.
+        self.window.key("Tab", "Tab", "Down", "F10", "F10")
+        self.window.wait_for("history chosen and two steps by keys", lambda picture:
+                             panel_mismatch(picture, {"history", "very fast", "45"}) or
+                             grid_mismatch(picture, {(1, 1), (2, 2)}))
+        # The desktop's Quit ends the program as the close button does.
+        self.window.key("ctrl+q")
+        self.expect_clean_exit()
 
     def test_installed_program(self):
         prefix = os.path.join(self.workdir, "prefix")
@@ -611,6 +655,7 @@ class WindowTest(unittest.TestCase):
 
 
 def main():
+    accessibility.run_on_private_session_bus()
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--build-dir", required=True, help="the build to install")

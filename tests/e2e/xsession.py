@@ -106,7 +106,11 @@ class XServer:
             # -displayfd makes Xvfb pick a free display itself, so parallel tests never meet.
             self.process = subprocess.Popen(
                 [xvfb, "-displayfd", str(writer), "-screen", "0", "1280x1024x24",
-                 "-nolisten", "tcp"],
+                 "-nolisten", "tcp",
+                 # A server resets when its last client leaves, and drops connections while it
+                 # does; a short-lived tool (xdotool, import, the program's own display check)
+                 # is often that last client, and the program connecting next would fail.
+                 "-noreset"],
                 pass_fds=(writer,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         finally:
             os.close(writer)
@@ -212,15 +216,21 @@ class WindowManager:
 
 
 class Program:
-    """The program under test on an X server, killed on exit if it is still running."""
+    """The program under test on an X server, killed on exit if it is still running.
 
-    def __init__(self, server, command, window_class, workdir, environment=None):
+    It runs in the C locale unless `environment` says otherwise. With `accessible` it keeps
+    the session bus it was given, which must be a private one (see accessibility.py), and
+    offers its accessibility tree there as if a screen reader were running."""
+
+    def __init__(self, server, command, window_class, workdir, environment=None,
+                 accessible=False):
         self.server = server
         self.command = command
         self.window_class = window_class
         self.workdir = workdir
         # Variables to set, or with None to remove, over the X session's.
-        self.environment = environment or {}
+        self.environment = {"LC_ALL": "C.UTF-8", "LANGUAGE": None, **(environment or {})}
+        self.accessible = accessible
         self.process = None
         self.stderr_path = os.path.join(workdir, "program.stderr")
 
@@ -235,10 +245,14 @@ class Program:
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
-        # A session bus that nobody listens on: the program must not reach the desktop bus of
-        # whoever runs the tests, and without any address libdbus autolaunches a bus and, when
-        # that fails, leaks its read buffer (a leak inside libdbus that fails sanitizer runs).
-        env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={os.path.join(self.workdir, 'no-bus')}"
+        if self.accessible:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:
+            # A session bus that nobody listens on: the program must not reach the desktop bus
+            # of whoever runs the tests, and without any address libdbus autolaunches a bus
+            # and, when that fails, leaks its read buffer (a leak inside libdbus that fails
+            # sanitizer runs).
+            env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={os.path.join(self.workdir, 'no-bus')}"
         with open(self.stderr_path, "wb") as stderr:
             self.process = subprocess.Popen(self.command, env=env, cwd=self.workdir,
                                             stdin=subprocess.DEVNULL,
@@ -364,6 +378,10 @@ class Window:
 
     def type(self, text):
         self.xdotool("type", "--delay", 30, text)
+
+    def focus(self):
+        """Gives the window the keyboard focus, as a window manager would."""
+        self.xdotool("windowfocus", "--sync", self.id)
 
     def screenshot(self):
         return Picture(run_tool(["import", "-window", str(self.id), "-depth", "8", "ppm:-"],

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
+// What screen readers see of a panel: a radio button named by its caption, checked when it is
+// the chosen one of its group, with a press action that does what a click does.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TPanel;
+
+class TPanelAccessible : public QAccessibleWidget {
+public:
+    explicit TPanelAccessible(TPanel* panel);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    TPanel* panel() const;
+};
+
+// Makes Qt's accessibility use TPanelAccessible for every panel; once is enough, more is
+// harmless. The panel's constructor calls it.
+void installTPanelAccessibility();

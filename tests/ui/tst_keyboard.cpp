@@ -1,0 +1,320 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
+// The main window from the keyboard: the tab chain, the option groups' arrow keys, Space and
+// Return, the shortcuts, key repeat, and the focus mark that only the keyboard brings up.
+#include "toolkit/namedvalues.h"
+#include "ui/application.h"
+#include "ui/shortcuts.h"
+#include "ui/unit1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using VestralToolkit::GetNamVal;
+
+namespace {
+
+int stepsTaken() {
+    int steps = 0;
+    for (int column = 0; column < Walker.GridCols; ++column) {
+        for (int row = 0; row < Walker.GridRows; ++row) {
+            steps += Walker.Visits[column][row];
+        }
+    }
+    return steps;
+}
+
+QRgb rgb(TColor color) {
+    return qRgb(color.red, color.green, color.blue);
+}
+
+// Pixels of the caption's colour on the line where a panel draws its focus mark.
+int focusMarkPixels(QWidget& window, TPanel& panel) {
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect line =
+        panel.contentsRect().adjusted(TPanel::FocusMarkInset, 0, -TPanel::FocusMarkInset, 0);
+    const int y = line.top() + TPanel::FocusMarkInset;
+    int pixels = 0;
+    for (int x = line.left(); x <= line.right(); ++x) {
+        pixels += picture.pixel(panel.mapTo(&window, QPoint(x, y))) == rgb(panel.captionColor());
+    }
+    return pixels;
+}
+
+class CloseEvents : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        count += event->type() == QEvent::Close ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+class tst_Keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void keys_data();
+    void keys();
+    void keyRepeatIsHandledAtOnce_data();
+    void keyRepeatIsHandledAtOnce();
+    void quitClosesTheWindow();
+    void focusMark_data();
+    void focusMark();
+
+private:
+    // Presses and releases key (as QKeySequence names it) where the focus is, or clicks
+    // the control of that caption for "click CAPTION".
+    void press(const QString& key);
+    QString state() const;
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_Keyboard::initTestCase() {
+    setUpApplication();
+}
+
+void tst_Keyboard::init() {
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QCOMPARE(QApplication::focusWidget(), m_form->Button_step);
+}
+
+void tst_Keyboard::cleanup() {
+    m_form.reset();
+}
+
+void tst_Keyboard::press(const QString& key) {
+    if (key.startsWith(QLatin1String("click "))) {
+        const QString caption = key.mid(6);
+        for (TPanel* panel : m_form->findChildren<TPanel*>()) {
+            if (panel->Caption() == caption) {
+                QTest::mouseClick(panel, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable("no panel reads " + caption));
+    }
+    const QKeySequence sequence(key);
+    QCOMPARE(sequence.count(), 1);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.get();
+    QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
+}
+
+// Focus | chosen panels | visib speed angle | Running, Start/Stop caption, timer, interval |
+// steps taken.
+QString tst_Keyboard::state() const {
+    QStringList chosen;
+    for (TPanel* panel : m_form->findChildren<TPanel*>()) {
+        if (panel->isChosen()) {
+            chosen << panel->Caption();
+        }
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    return QStringLiteral("%1 | %2 | %3 %4 %5 | %6 %7 %8 %9 | %10")
+        .arg(focus ? focus->objectName() : QStringLiteral("none"))
+        .arg(chosen.join(QStringLiteral(", ")))
+        .arg(GetNamVal("visib"))
+        .arg(GetNamVal("speed"))
+        .arg(GetNamVal("angle"))
+        .arg(int(Walker.Running))
+        .arg(m_form->Button_start->text())
+        .arg(m_form->Timer1->isActive() ? "on" : "off")
+        .arg(m_form->Timer1->interval())
+        .arg(stepsTaken());
+}
+
+void tst_Keyboard::keys_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("Tab: step, start, each group's chosen panel, and round again")
+        << QStringList{"Tab", "Tab", "Tab", "Tab", "Tab"}
+        << QStringList{"Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
+    QTest::newRow("Shift+Tab goes the other way")
+        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}
+        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
+    QTest::newRow("Down and Up choose in the group and stop at its ends")
+        << QStringList{"Tab", "Tab", "Down", "Down", "Up", "Up"}
+        << QStringList{"Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_2 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0",
+                       "visib_2 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
+    QTest::newRow("a Speed chosen by key sets the walk going while the button reads start")
+        << QStringList{"Shift+Tab", "Shift+Tab", "Up", "Up", "Down"}
+        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "speed_50 | one cell, fast, 45 | 1 50 4500 | 0 start on 50 | 0",
+                       "speed_1000 | one cell, slow, 45 | 1 1000 4500 | 0 start on 1000 | 0",
+                       "speed_50 | one cell, fast, 45 | 1 50 4500 | 0 start on 50 | 0"};
+    QTest::newRow("Left and Right choose like Up and Down")
+        << QStringList{"Shift+Tab", "Right", "Right", "Right", "Right", "Left"}
+        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_3000 | one cell, very fast, 30 | 1 5 3000 | 0 start off 0 | 0",
+                       "angle_1947 | one cell, very fast, 19.47 | 1 5 1947 | 0 start off 0 | 0",
+                       "angle_1448 | one cell, very fast, 14.48 | 1 5 1448 | 0 start off 0 | 0",
+                       "angle_1448 | one cell, very fast, 14.48 | 1 5 1448 | 0 start off 0 | 0",
+                       "angle_1947 | one cell, very fast, 19.47 | 1 5 1947 | 0 start off 0 | 0"};
+    QTest::newRow("Tab leaves a group from its chosen panel and comes back to it")
+        << QStringList{"Tab", "Tab", "Down", "Tab", "Shift+Tab"}
+        << QStringList{"Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_2 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0",
+                       "speed_5 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0",
+                       "visib_2 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0"};
+    QTest::newRow("Space and Return choose the focused panel; a click moves no focus")
+        << QStringList{"Tab", "Tab", "click history", "Space", "click history", "Return"}
+        << QStringList{"Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0",
+                       "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
+    QTest::newRow("Space on the chosen Speed panel sets the walk going")
+        << QStringList{"Shift+Tab", "Shift+Tab", "Space"}
+        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start on 5 | 0"};
+    QTest::newRow("F5 starts and stops, F10 steps and stops the timer but keeps stop")
+        << QStringList{"F5", "F10", "F5", "F5", "F10"}
+        << QStringList{"Button_step | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 0",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 1 stop off 5 | 1",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 5 | 1",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 1 stop off 5 | 2"};
+    QTest::newRow("the shortcuts work from a panel, whose arrows go on working")
+        << QStringList{"Shift+Tab", "F10", "F5", "Right"}
+        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
+                       "angle_3000 | one cell, very fast, 30 | 1 5 3000 | 1 stop on 5 | 1"};
+    QTest::newRow("the focused buttons keep their own Space")
+        << QStringList{"Space", "Tab", "Space", "Space"}
+        << QStringList{"Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 5 | 1"};
+}
+
+void tst_Keyboard::keys() {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, expected);
+    QCOMPARE(keys.size(), expected.size());
+
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        press(keys[index]);
+        const QString after = state();
+        if (after != expected[index]) {
+            QFAIL(qPrintable(QStringLiteral("after %1 (key %2):\n   actual: %3\n expected: %4")
+                                 .arg(keys[index])
+                                 .arg(index + 1)
+                                 .arg(after, expected[index])));
+        }
+    }
+}
+
+void tst_Keyboard::keyRepeatIsHandledAtOnce_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("expected"); // after each repeat
+
+    QTest::newRow("F10 held down: a step for each repeat")
+        << "Button_step" << int(Qt::Key_F10)
+        << QStringList{"Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 2",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 3",
+                       "Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 4"};
+    QTest::newRow("Up held down in Speed: a choice for each repeat, then the top")
+        << "speed_5" << int(Qt::Key_Up)
+        << QStringList{"speed_50 | one cell, fast, 45 | 1 50 4500 | 0 start on 50 | 0",
+                       "speed_1000 | one cell, slow, 45 | 1 1000 4500 | 0 start on 1000 | 0",
+                       "speed_1000 | one cell, slow, 45 | 1 1000 4500 | 0 start on 1000 | 0"};
+}
+
+// Each auto-repeated press has had its whole effect when it returns, and leaves nothing
+// queued behind it.
+void tst_Keyboard::keyRepeatIsHandledAtOnce() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QStringList, expected);
+    m_form->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+
+    for (const QString& wanted : expected) {
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        QCOMPARE(state(), wanted);
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+    QCoreApplication::processEvents();
+    QCOMPARE(state(), expected.last());
+}
+
+// As the close button does: a close event, after which the window is gone from the screen.
+void tst_Keyboard::quitClosesTheWindow() {
+    CloseEvents closes;
+    m_form->installEventFilter(&closes);
+
+    QTest::keySequence(QApplication::focusWidget(), quitKeys().constFirst());
+
+    QCOMPARE(closes.count, 1);
+    QVERIFY(!m_form->isVisible());
+}
+
+void tst_Keyboard::focusMark_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("focused"); // the one panel that shows the mark, or none
+
+    QTest::newRow("start") << QStringList{} << "";
+    QTest::newRow("mouse clicks") << QStringList{"click history", "click slow", "click 30"} << "";
+    QTest::newRow("Tab to a panel") << QStringList{"Tab", "Tab"} << "visib_1";
+    QTest::newRow("the arrow keys move it") << QStringList{"Shift+Tab", "Down"} << "angle_3000";
+    QTest::newRow("a click elsewhere keeps it where the focus is")
+        << QStringList{"Tab", "Tab", "Tab", "click slow"} << "speed_5";
+    QTest::newRow("gone when the focus leaves the panels") << QStringList{"Shift+Tab", "Tab"} << "";
+}
+
+void tst_Keyboard::focusMark() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, focused);
+    for (const QString& key : keys) {
+        press(key);
+    }
+
+    for (TPanel* panel : m_form->findChildren<TPanel*>()) {
+        const int marks = focusMarkPixels(*m_form, *panel);
+        if (panel->objectName() == focused) {
+            QVERIFY2(marks > 20, qPrintable(panel->objectName() + " shows no focus mark"));
+        } else {
+            QVERIFY2(marks == 0, qPrintable(panel->objectName() + " shows a focus mark"));
+        }
+    }
+}
+
+QTEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"
