@@ -48,10 +48,17 @@ constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
 
 // An etched frame whose top line runs through the middle of the caption, with the panels'
 // coordinates counted from the box's own top-left corner.
-constexpr const char* GroupBoxStyle =
-    "QGroupBox { border: 2px groove rgb(160, 160, 160); margin-top: 9px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;"
-    " padding: 0px 2px; background-color: palette(window); }";
+// The title's background is the window's own colour, written out: a style sheet's
+// palette(window) is the style's grey, a shade off the window's.
+QString groupBoxStyle() {
+    return QStringLiteral(
+               "QGroupBox { border: 2px groove rgb(160, 160, 160); margin-top: 9px; }"
+               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+               " left: 8px; padding: 0px 2px; background-color: rgb(%1, %2, %3); }")
+        .arg(clBtnFace.red)
+        .arg(clBtnFace.green)
+        .arg(clBtnFace.blue);
+}
 
 QFont arial(int pixels, bool bold = false) {
     QFont font(FontFamily);
@@ -131,7 +138,7 @@ void TForm1::createComponents() {
             auto* group = createComponent<QGroupBox>(caption, parent);
             group->setGeometry(layout.geometry);
             group->setFont(arial(GroupFontPixels, true));
-            group->setStyleSheet(GroupBoxStyle);
+            group->setStyleSheet(groupBoxStyle());
             component = group;
             break;
         }

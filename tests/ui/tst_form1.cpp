@@ -83,6 +83,7 @@ private slots:
     void startState();
     void startLookOfThePanels_data();
     void startLookOfThePanels();
+    void groupTitlesOnTheWindowBackground();
     void builtFromTheLayout_data();
     void builtFromTheLayout();
     void componentListIsInCreationOrder();
@@ -200,6 +201,15 @@ void tst_Form1::startLookOfThePanels() {
     QVERIFY2(selected ? qGray(topLeftBevel) < qGray(bottomRightBevel)
                       : qGray(topLeftBevel) > qGray(bottomRightBevel),
              "the bevel is shaded the wrong way round");
+}
+
+void tst_Form1::groupTitlesOnTheWindowBackground() {
+    // The padding left of each group's caption, where its frame line is broken for the title.
+    const QImage picture = grabbed(*m_form);
+    for (const QGroupBox* group : {m_form->group_visib, m_form->group_speed, m_form->group_angle}) {
+        const QPoint padding = group->mapTo(m_form.get(), QPoint(9, 1));
+        QCOMPARE(picture.pixel(padding), rgb(clBtnFace));
+    }
 }
 
 void tst_Form1::builtFromTheLayout_data() {
