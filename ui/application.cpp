@@ -9,6 +9,17 @@
 #include <QDir>
 #include <QIcon>
 
+void prepareWindowSystem() {
+    // On X11, Qt's shared-memory backing store waits for a round trip to the server before it
+    // paints over pixels it has sent and the server may still be reading, and every step of
+    // the "one cell" view repaints the cell the step before painted. Without shared memory the
+    // pixels travel inside the request, so the server never reads them later, each frame still
+    // reaches the window whole, and no step waits. A user's own setting is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+}
+
 void setUpApplication(const QString& style) {
     QApplication::setApplicationName(QStringLiteral("zorvelat"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvelat"));

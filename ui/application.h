@@ -6,6 +6,9 @@
 
 #include <QString>
 
+// What the window system must know before the QApplication exists; call just before it.
+void prepareWindowSystem();
+
 // Names, version, desktop file name, style, window icon and the user's language; call once
 // the QApplication exists and before the window is built.
 // style: the widget style asked for on the command line, if any; Fusion otherwise.

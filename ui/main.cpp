@@ -39,6 +39,7 @@ int main(int argc, char* argv[]) {
         return exitNoDisplay;
     }
 
+    prepareWindowSystem();
     QApplication application(argc, argv);
     setUpApplication(commandLine.style);
 
