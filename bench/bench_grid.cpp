@@ -1,71 +1,206 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Cost of the walker's step and of a full repaint of the grid on the QImage canvas, against one
-// plain fill of the same area of the same surface.
+// Cost of a full repaint of the grid on the QImage canvas against one QPainter fill of the same
+// 390 x 400 area on an image of the window's size, and against a plain std::fill of the same
+// pixels, the floor of any repaint. Every repaint frame must write all 1560 cells: frames
+// alternate between a walk that has marked every cell and a fresh walk with none marked.
+//
+// The repaint, the fills and the walker's step are measured interleaved (see interleaved.h),
+// and every figure is a ratio against the fill measured in the same window.
+#include "interleaved.h"
+#include "plainfill.h"
 #include "platform/qimagecanvas.h"
-#include "timing.h"
 #include "walker/gridviews.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr QSize SurfaceSize(658, 629); // the main window's client area
-constexpr double RatioTarget = 3.0;
+constexpr double RatioTarget = 1.5;
+constexpr int MarkingSteps = 20000; // at "19.47" the walk has landed on every cell by then
+constexpr int Windows = 40;
+constexpr int RoundsPerWindow = 12;
+constexpr int WarmUpRounds = 60;
+constexpr QRgb FillColors[] = {qRgb(240, 240, 240), qRgb(255, 0, 0)};
 
-double repaintMicroseconds(const WalkerState& walker, QImageCanvas::RectanglePath path) {
-    QImageCanvas canvas(SurfaceSize, clBtnFace, path);
-    // As the window does it: one frame a repaint.
-    return nanosecondsPerCall(
-               [&] {
-                   DrawHistory(canvas, walker);
-                   canvas.takeChangedRect();
-               },
-               50) /
-           1000.0;
+int markedCells(const WalkerState& walker) {
+    int marked = 0;
+    for (std::int32_t column = 0; column < walker.GridCols; ++column) {
+        for (std::int32_t row = 0; row < walker.GridRows; ++row) {
+            marked += walker.Visits[column][row] > 0 ? 1 : 0;
+        }
+    }
+    return marked;
+}
+
+// One repaint frame after another, as the window makes them, alternating between the two walks.
+class Repainter {
+public:
+    Repainter(QImageCanvas::RectanglePath path, const WalkerState& marked,
+              const WalkerState& fresh)
+        : m_canvas(SurfaceSize, clBtnFace, path), m_walks{&marked, &fresh} {}
+
+    // Paints one frame and returns the rectangle it changed.
+    QRect frame() {
+        DrawHistory(m_canvas, *m_walks[m_frames++ % 2]);
+        return m_canvas.takeChangedRect();
+    }
+
+private:
+    QImageCanvas m_canvas;
+    const WalkerState* m_walks[2];
+    unsigned m_frames = 0;
+};
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread exists, so that Qt's own threads share the core too.
+    const int core = pinToCurrentCore();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
 
-    auto walker = std::make_unique<WalkerState>();
-    ResetWalk(*walker);
-    SetAnglePattern(Angle19_47, *walker);
-    const double stepNs = nanosecondsPerCall([&] { AdvanceWalker(*walker); }, 200000);
+    auto marked = std::make_unique<WalkerState>();
+    ResetWalk(*marked);
+    SetAnglePattern(Angle19_47, *marked);
+    for (int step = 0; step < MarkingSteps; ++step) {
+        AdvanceWalker(*marked);
+    }
+    auto fresh = std::make_unique<WalkerState>();
+    ResetWalk(*fresh);
+    SetAnglePattern(Angle19_47, *fresh);
+    auto stepping = std::make_unique<WalkerState>(*fresh);
 
-    // A walk long enough to have marked cells all over the grid.
-    const double repaintUs = repaintMicroseconds(*walker, QImageCanvas::RectanglePath::Fast);
-    const double painterRepaintUs =
-        repaintMicroseconds(*walker, QImageCanvas::RectanglePath::General);
+    const int cells = marked->GridCols * marked->GridRows;
+    const QRect gridArea(0, 0, marked->GridCols * marked->CellWidth,
+                         marked->GridRows * marked->CellHeight);
+    if (markedCells(*marked) != cells || markedCells(*fresh) != 0) {
+        std::fprintf(stderr, "the walks do not mark all %d cells and none\n", cells);
+        return EXIT_FAILURE;
+    }
+
+    Repainter scanlines(QImageCanvas::RectanglePath::Fast, *marked, *fresh);
+    Repainter painter(QImageCanvas::RectanglePath::General, *marked, *fresh);
+    // From the second frame on, every frame changes every cell of the grid.
+    for (Repainter* repainter : {&scanlines, &painter}) {
+        repainter->frame();
+        for (int frame = 0; frame < 2; ++frame) {
+            if (repainter->frame() != gridArea) {
+                std::fprintf(stderr, "a repaint frame did not change the whole grid\n");
+                return EXIT_FAILURE;
+            }
+        }
+    }
 
     QImage surface(SurfaceSize, QImage::Format_RGB32);
-    const QRect gridArea(0, 0, walker->GridCols * walker->CellWidth,
-                         walker->GridRows * walker->CellHeight);
-    const double fillUs = nanosecondsPerCall(
-                              [&] {
-                                  QPainter painter(&surface);
-                                  painter.fillRect(gridArea, QColor(240, 240, 240));
-                              },
-                              50) /
-                          1000.0;
+    surface.fill(FillColors[0]);
+    unsigned fills = 0;
+    unsigned plainFills = 0;
+    // A batch of each is about half a millisecond, the QPainter path's single frame aside.
+    const std::vector<Contender> contenders{
+        {"one QPainter fillRect of the grid area", 32,
+         [&](int calls) {
+             for (int call = 0; call < calls; ++call) {
+                 QPainter fill(&surface);
+                 fill.fillRect(gridArea, QColor(FillColors[fills++ % 2]));
+             }
+         }},
+        {"std::fill of the same pixels", 48,
+         [&](int calls) {
+             const qsizetype pixelsPerLine = surface.bytesPerLine() / qsizetype(sizeof(QRgb));
+             for (int call = 0; call < calls; ++call) {
+                 plainFill(reinterpret_cast<QRgb*>(surface.bits()), pixelsPerLine,
+                           gridArea.width(), gridArea.height(), FillColors[plainFills++ % 2]);
+             }
+         }},
+        {"DrawHistory repaint, scanline path", 12,
+         [&](int calls) {
+             for (int call = 0; call < calls; ++call) {
+                 scanlines.frame();
+             }
+         }},
+        {"DrawHistory repaint, QPainter path", 1,
+         [&](int calls) {
+             for (int call = 0; call < calls; ++call) {
+                 painter.frame();
+             }
+         },
+         false},
+        {"AdvanceWalker, one step", 50000,
+         [&](int calls) {
+             for (int call = 0; call < calls; ++call) {
+                 AdvanceWalker(*stepping);
+             }
+         }},
+    };
+    enum { Fill, PlainFill, Repaint, PainterRepaint, Step };
 
-    const double ratio = repaintUs / fillUs;
-    std::printf("AdvanceWalker:                         %8.1f ns per step\n", stepNs);
-    std::printf("DrawHistory repaint (scanline path):   %8.1f us\n", repaintUs);
-    std::printf("DrawHistory repaint (QPainter path):   %8.1f us\n", painterRepaintUs);
-    std::printf("one fill of the %dx%d grid area:     %8.1f us\n", gridArea.width(),
-                gridArea.height(), fillUs);
-    std::printf("repaint / fill:                        %8.2f (target at most %.0f)\n", ratio,
-                RatioTarget);
+    const std::vector<WindowFigures> windows =
+        measureInterleaved(contenders, Windows, RoundsPerWindow, WarmUpRounds);
+    const auto quietest = std::min_element(
+        windows.begin(), windows.end(),
+        [](const WindowFigures& one, const WindowFigures& other) {
+            return one.disturbance < other.disturbance;
+        });
+    const auto ratios = [&](int contender) {
+        std::vector<double> perWindow;
+        for (const WindowFigures& window : windows) {
+            perWindow.push_back(window.nanosecondsPerCall[contender] /
+                                window.nanosecondsPerCall[Fill]);
+        }
+        return perWindow;
+    };
+    const auto quietRatio = [&](int contender) {
+        return quietest->nanosecondsPerCall[contender] / quietest->nanosecondsPerCall[Fill];
+    };
+
+    std::printf("Grid repaint against one fill of the %dx%d grid area on a %dx%d image\n",
+                gridArea.width(), gridArea.height(), SurfaceSize.width(), SurfaceSize.height());
+    if (core >= 0) {
+        std::printf("pinned to CPU %d; ", core);
+    } else {
+        std::printf("not pinned (the system refused); ");
+    }
+    std::printf("%d windows of %d rounds after %d rounds of warm-up; each round runs one small\n"
+                "batch of every line below, in an order that rotates from round to round.\n"
+                "Every repaint frame rewrites all %d cells: it alternates between a walk of %d\n"
+                "steps at \"19.47\", which has marked every cell, and a fresh walk.\n\n",
+                Windows, RoundsPerWindow, WarmUpRounds, cells, MarkingSteps);
+    std::printf("the fill in the quietest window: %.1f us (the unit of every figure below)\n\n",
+                quietest->nanosecondsPerCall[Fill] / 1000.0);
+    std::printf("%-40s %10s   %s\n", "", "/ fill", "lowest-highest, median of all windows");
+    for (int contender : {PlainFill, Repaint, PainterRepaint}) {
+        const std::vector<double> all = ratios(contender);
+        std::printf("%-40s %10.2f   %.2f-%.2f, %.2f\n", contenders[contender].name.c_str(),
+                    quietRatio(contender), *std::min_element(all.begin(), all.end()),
+                    *std::max_element(all.begin(), all.end()), median(all));
+    }
+    std::printf("%-40s %10.5f   (one fill costs as much as %.0f steps)\n",
+                contenders[Step].name.c_str(), quietRatio(Step), 1.0 / quietRatio(Step));
+
+    const std::vector<double> repaintRatios = ratios(Repaint);
+    const double ratio = quietRatio(Repaint);
+    std::printf("\nrepaint / fill: %.2f in the quietest window (target at most %.1f: %s); "
+                "%.2f-%.2f over all %d windows\n",
+                ratio, RatioTarget, ratio <= RatioTarget ? "met" : "MISSED",
+                *std::min_element(repaintRatios.begin(), repaintRatios.end()),
+                *std::max_element(repaintRatios.begin(), repaintRatios.end()), Windows);
+    std::printf("repaint / std::fill: %.2f in the quietest window\n",
+                quietest->nanosecondsPerCall[Repaint] / quietest->nanosecondsPerCall[PlainFill]);
     return EXIT_SUCCESS;
 }

@@ -187,10 +187,12 @@ class RequestRecorder:
         self.xlib.XCloseDisplay(self.data)
         self.xlib.XCloseDisplay(self.control)
 
-    def start(self, client=None):
-        """Records from now on: the given client (an XID of it), else every client."""
+    def start(self, client=None, uploads=True):
+        """Records from now on: the given client (an XID of it), else every client; PutImage
+        requests only with uploads (a whole window's upload can confuse RECORD's account of
+        the requests after it)."""
         ranges = []
-        for opcode in (X_GET_INPUT_FOCUS, X_COPY_AREA, X_PUT_IMAGE):
+        for opcode in (X_GET_INPUT_FOCUS, X_COPY_AREA) + ((X_PUT_IMAGE,) if uploads else ()):
             entry = self.xtst.XRecordAllocRange()
             entry.contents.core_requests.first = entry.contents.core_requests.last = opcode
             ranges.append(entry)
@@ -356,7 +358,7 @@ def is_grid_frame(request):
 def started_and_shown(server, recorder, subject, workdir):
     """A fresh process of the subject, once its first whole frame is on the window: yields
     the program, its X client, and the milliseconds from exec to that frame."""
-    recorder.start()
+    recorder.start(uploads=False)
     started = monotonic_ms()
     with xsession.Program(server, subject.command, subject.window_class, workdir) as program:
         first = recorder.first(is_whole_frame, xsession.STARTUP_SECONDS)
