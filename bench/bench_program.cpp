@@ -11,10 +11,12 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -145,6 +147,61 @@ double loadAverage() {
         std::fclose(file);
     }
     return load;
+}
+
+constexpr int PauseMilliseconds = 5;
+constexpr int PauseTicks = 400;
+constexpr int PauseTicksPerTurn = 40;
+
+struct PauseFigure {
+    const char* what;
+    double microseconds = 0;
+};
+
+constexpr std::size_t EvictionBytes = std::size_t(64) << 20; // beyond any cache of the machine
+
+// Times `tick` after each kind of pause, taking turns in groups so that every kind sees the
+// same phases of the machine; `repaint` runs untimed after every tick.
+std::vector<PauseFigure> measureAfterPauses(const std::function<void()>& tick,
+                                            const std::function<void()>& repaint) {
+    using Clock = std::chrono::steady_clock;
+    const auto pause = std::chrono::milliseconds(PauseMilliseconds);
+    std::vector<char> eviction(EvictionBytes);
+    char generation = 0;
+    const std::function<void()> waits[] = {
+        [] {},
+        [&] { std::this_thread::sleep_for(pause); },
+        [&] {
+            const auto until = Clock::now() + pause;
+            while (Clock::now() < until) {
+            }
+        },
+        [&] { std::fill(eviction.begin(), eviction.end(), ++generation); },
+    };
+    std::vector<PauseFigure> figures{{"back to back"},
+                                     {"after sleeping, as between the timer's ticks"},
+                                     {"after busy waiting as long"},
+                                     {"back to back, but after writing 64 MiB elsewhere"}};
+    std::vector<std::vector<double>> samples(figures.size());
+    for (int turn = 0; turn * PauseTicksPerTurn < PauseTicks; ++turn) {
+        for (std::size_t offset = 0; offset < figures.size(); ++offset) {
+            const std::size_t kind = (turn + offset) % figures.size();
+            for (int index = 0; index < PauseTicksPerTurn; ++index) {
+                waits[kind]();
+                const auto start = Clock::now();
+                tick();
+                const std::chrono::duration<double, std::micro> elapsed = Clock::now() - start;
+                samples[kind].push_back(elapsed.count());
+                repaint();
+            }
+        }
+    }
+    for (std::size_t kind = 0; kind < figures.size(); ++kind) {
+        std::vector<double>& values = samples[kind];
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        figures[kind].microseconds = values[values.size() / 2];
+    }
+    return figures;
 }
 
 void printUsage() {
@@ -311,5 +368,19 @@ int main(int argc, char** argv) {
     std::printf("  %8.1f us\n", fillUs);
     std::printf("whole step with the whole grid repainted / fill: %.2f\n",
                 figures[1].microseconds / fillUs);
+
+    // The same tick as the timer gives it at "very fast": after the thread has slept for a
+    // tick's time, against back to back, and against after busy waiting as long, which keeps
+    // the core to the thread without letting it idle.
+    // Writing far more memory than any cache holds shows what cold caches alone cost.
+    const std::vector<PauseFigure> pauses = measureAfterPauses(tick, repaint);
+    std::printf("\none tick and step in \"one cell\" after a pause of one \"very fast\" interval "
+                "(%d ms),\n%d ticks each, taking turns in groups of %d; median / the median back "
+                "to back (%.1f us):\n",
+                PauseMilliseconds, PauseTicks, PauseTicksPerTurn, pauses.front().microseconds);
+    for (const PauseFigure& pause : pauses) {
+        std::printf("  %6.2f   %s\n", pause.microseconds / pauses.front().microseconds,
+                    pause.what);
+    }
     return EXIT_SUCCESS;
 }
