@@ -23,6 +23,7 @@ package_packages=(
 test_packages=(
     clang libclang-rt-14-dev                       # the fuzzer's clang and its sanitizers
     xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
+    libxtst6                                       # their record of X requests (RECORD)
     openbox                                        # a window manager for the frame tests
     at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client
     lintian                                        # checking the Debian package

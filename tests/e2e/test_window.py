@@ -25,12 +25,14 @@ import time
 import unittest
 
 import accessibility
+import xrecord
 import xsession
 
 SKIPPED = 77
 
 CLIENT_SIZE = (658, 629)
 COLS, ROWS, CELL = 39, 40, 10
+GRID_SIZE = (COLS * CELL, ROWS * CELL)
 
 BACKGROUND = (240, 240, 240)
 OUTLINE = (0, 0, 0)
@@ -616,6 +618,36 @@ class WindowTest(unittest.TestCase):
         # The desktop's Quit ends the program as the close button does.
         self.window.key("ctrl+q")
         self.expect_clean_exit()
+
+    def test_steps_wait_for_no_round_trip(self):
+        """Every step of "one cell" repaints the cell that the step before painted. Qt's
+        shared-memory backing store would first wait for a round trip to the X server (a
+        GetInputFocus request) on each of them; the program paints without shared memory."""
+        recorder = xrecord.RequestRecorder(self.server.display)
+        self.addCleanup(recorder.close)
+        recorder.start()
+        self.start()
+        first = recorder.first(lambda request: request.is_frame() and
+                               request.covers(CLIENT_SIZE), xsession.WAIT_SECONDS)
+        recorder.stop()
+        self.assertIsNotNone(first, "no whole frame of the window was recorded")
+
+        def is_step(request):
+            return request.is_frame() and request.inside(GRID_SIZE)
+
+        steps = 100
+        recorder.start(first.client)
+        self.click_panel("very fast")
+        recorder.count(is_step, steps, xsession.WAIT_SECONDS)
+        recorder.stop()
+        frames = [index for index, request in enumerate(recorder.requests) if is_step(request)]
+        self.assertGreaterEqual(len(frames), steps, "the walk did not run at \"very fast\"")
+        round_trips = sum(request.kind == "GetInputFocus"
+                          for request in recorder.requests[frames[0]:])
+        # With shared memory there is one for every frame; a rare one of Qt's own is no fault.
+        self.assertLess(round_trips, len(frames) // 10,
+                        f"{round_trips} round trips in {len(frames)} steps")
+        self.close_and_expect_clean_exit()
 
     def test_installed_program(self):
         prefix = os.path.join(self.workdir, "prefix")
