@@ -19,11 +19,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-// Must run before QApplication exists; an explicit QT_QPA_PLATFORM (e.g. xcb) is respected.
+// Must run before QApplication exists; an explicit QT_QPA_PLATFORM (e.g. xcb) is respected,
+// and there the window system is prepared as main() prepares it.
 inline void preferOffscreenPlatform() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    prepareWindowSystem();
 }
 
 inline bool isOffscreen() {
