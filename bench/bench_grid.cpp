@@ -44,8 +44,7 @@ int markedCells(const WalkerState& walker) {
 // One repaint frame after another, as the window makes them, alternating between the two walks.
 class Repainter {
 public:
-    Repainter(QImageCanvas::RectanglePath path, const WalkerState& marked,
-              const WalkerState& fresh)
+    Repainter(QImageCanvas::RectanglePath path, const WalkerState& marked, const WalkerState& fresh)
         : m_canvas(SurfaceSize, clBtnFace, path), m_walks{&marked, &fresh} {}
 
     // Paints one frame and returns the rectangle it changed.
@@ -124,8 +123,8 @@ int main(int argc, char** argv) {
          [&](int calls) {
              const qsizetype pixelsPerLine = surface.bytesPerLine() / qsizetype(sizeof(QRgb));
              for (int call = 0; call < calls; ++call) {
-                 plainFill(reinterpret_cast<QRgb*>(surface.bits()), pixelsPerLine,
-                           gridArea.width(), gridArea.height(), FillColors[plainFills++ % 2]);
+                 plainFill(reinterpret_cast<QRgb*>(surface.bits()), pixelsPerLine, gridArea.width(),
+                           gridArea.height(), FillColors[plainFills++ % 2]);
              }
          }},
         {"DrawHistory repaint, scanline path", 12,
@@ -153,8 +152,7 @@ int main(int argc, char** argv) {
     const std::vector<WindowFigures> windows =
         measureInterleaved(contenders, Windows, RoundsPerWindow, WarmUpRounds);
     const auto quietest = std::min_element(
-        windows.begin(), windows.end(),
-        [](const WindowFigures& one, const WindowFigures& other) {
+        windows.begin(), windows.end(), [](const WindowFigures& one, const WindowFigures& other) {
             return one.disturbance < other.disturbance;
         });
     const auto ratios = [&](int contender) {

@@ -379,8 +379,7 @@ int main(int argc, char** argv) {
                 "to back (%.1f us):\n",
                 PauseMilliseconds, PauseTicks, PauseTicksPerTurn, pauses.front().microseconds);
     for (const PauseFigure& pause : pauses) {
-        std::printf("  %6.2f   %s\n", pause.microseconds / pauses.front().microseconds,
-                    pause.what);
+        std::printf("  %6.2f   %s\n", pause.microseconds / pauses.front().microseconds, pause.what);
     }
     return EXIT_SUCCESS;
 }

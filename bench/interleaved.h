@@ -10,16 +10,15 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <sched.h>
 #include <string>
 #include <vector>
-
-#include <sched.h>
 
 struct Contender {
     std::string name;
     int callsPerBatch = 1;
     std::function<void(int calls)> run; // makes that many calls of the work
-    bool judgesQuiet = true; // its batches are short enough to show a disturbed window
+    bool judgesQuiet = true;            // its batches are short enough to show a disturbed window
 };
 
 struct WindowFigures {

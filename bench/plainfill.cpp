@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-__attribute__((target_clones("avx2", "default"))) void plainFill(QRgb* firstLine, std::ptrdiff_t pixelsPerLine, int width, int height, QRgb color) {
+__attribute__((target_clones("avx2", "default"))) void
+plainFill(QRgb* firstLine, std::ptrdiff_t pixelsPerLine, int width, int height, QRgb color) {
     QRgb* line = firstLine;
     for (int row = 0; row < height; ++row, line += pixelsPerLine) {
         std::fill_n(line, width, color);
