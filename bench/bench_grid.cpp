@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
     const QRect gridArea(0, 0, marked->GridCols * marked->CellWidth,
                          marked->GridRows * marked->CellHeight);
     if (markedCells(*marked) != cells || markedCells(*fresh) != 0) {
-        std::fprintf(stderr, "the walks do not mark all %d cells and none\n", cells);
+        std::fprintf(stderr,
+                     "the long walk has not marked all %d cells, or the fresh one is not blank\n",
+                     cells);
         return EXIT_FAILURE;
     }
 

@@ -45,6 +45,7 @@ PANEL_CENTRES = {
     "14.48": (437 + 10 + 80, 192 + 170 + 25),
 }
 
+
 def cpu_nanoseconds(pid):
     """CPU time of every thread of a process so far, from the scheduler's own nanosecond
     account (/proc/PID/task/*/schedstat); /proc/PID/stat counts only whole clock ticks."""
@@ -65,6 +66,8 @@ def load_average():
 
 
 class Subject:
+    """A program as the benchmark runs it, and the panels that set it going."""
+
     def __init__(self, name, command, window_class, clicks):
         self.name = name
         self.command = command
@@ -172,6 +175,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--cpu-seconds", type=float, default=4.0)
     options = parser.parse_args()
+    if options.rounds < 1 or options.cpu_seconds <= 0:
+        parser.error("--rounds must be at least 1 and --cpu-seconds above 0")
     build = os.path.abspath(options.build_dir)
     zorvelat = os.path.join(build, "ui", "zorvelat")
     reference = os.path.join(build, "bench", "bench_reference_window")
@@ -229,11 +234,12 @@ def main():
 
     print("\nX requests per frame on the grid (recorded over "
           f"{RECORD_SECONDS} s after the warm-up), and frames per step asked for:")
-    print(f"  {'':24} " + " ".join(f"{kind:>13}" for kind in xrecord.REQUEST_KINDS) + f" {'frames/step':>12}")
+    kinds = xrecord.REQUEST_KINDS
+    print(f"  {'':24} " + " ".join(f"{kind:>13}" for kind in kinds) + f" {'frames/step':>12}")
     for subject in subjects:
         runs = samples[subject.name]
         averages = [statistics.mean(run.requests_per_frame[kind] for run in runs)
-                    for kind in xrecord.REQUEST_KINDS]
+                    for kind in kinds]
         per_step = statistics.mean(run.frames_per_second for run in runs) / \
             STEPS_PER_SECOND["very fast"]
         print(f"  {subject.name:24} " + " ".join(f"{value:13.2f}" for value in averages) +
