@@ -3,7 +3,6 @@
 // A frame compared with the frame before.
 #include "platform/framerecord.h"
 
-#include <algorithm>
 #include <utility>
 
 FrameRecord::FrameRecord(QSize surface) : m_surface(surface.expandedTo(QSize(0, 0))) {}
@@ -15,33 +14,17 @@ QRect FrameRecord::takeChangedRect() {
     } else {
         // Bounds of the figures that may have changed pixels: those unlike their predecessor,
         // or all of them when the frame draws other shapes than the one before.
-        int left = m_surface.width();
-        int top = m_surface.height();
-        int right = 0;
-        int bottom = 0;
-        const auto include = [&](const Figure& figure) {
-            left = std::min(left, figure.left);
-            top = std::min(top, figure.top);
-            right = std::max(right, figure.right);
-            bottom = std::max(bottom, figure.bottom);
-        };
-        bool repeatsShapes = m_frame.size() == m_previousFrame.size();
-        for (std::size_t index = 0; repeatsShapes && index < m_frame.size(); ++index) {
-            const Figure& figure = m_frame[index];
-            const Figure& predecessor = m_previousFrame[index];
-            if (figure != predecessor) {
-                repeatsShapes = Figure::sameShape(figure, predecessor);
-                include(figure);
-            }
-        }
-        if (!repeatsShapes) {
-            std::ranges::for_each(m_frame, include);
+        Bounds bounds = m_findings.changed;
+        if (!m_findings.sameShapes || m_figures != m_previousFigures) {
+            bounds = {};
+            std::for_each(m_frame.begin(), m_frame.begin() + std::ptrdiff_t(m_figures),
+                          [&bounds](const Figure& figure) { bounds.include(figure); });
         }
         // Clipped before the size is taken: a figure's edges may lie anywhere in the int range.
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        right = std::min(right, m_surface.width());
-        bottom = std::min(bottom, m_surface.height());
+        const int left = std::max(bounds.left, 0);
+        const int top = std::max(bounds.top, 0);
+        const int right = std::min(bounds.right, m_surface.width());
+        const int bottom = std::min(bounds.bottom, m_surface.height());
         if (left < right && top < bottom) {
             changed = QRect(left, top, right - left, bottom - top);
         }
@@ -49,16 +32,30 @@ QRect FrameRecord::takeChangedRect() {
 
     // An overflowed record is incomplete, so the next frame must not be compared with it.
     std::swap(m_previousFrame, m_frame);
-    if (m_frameOverflowed) {
-        m_previousFrame.clear();
-    }
-    m_frame.clear();
-    m_frameOverflowed = false;
+    m_room = m_frame.size();
+    m_previousFigures = m_frameOverflowed ? 0 : m_figures;
+    m_previousApart = m_findings.apart;
+    startFrame();
     return changed;
 }
 
 void FrameRecord::forget() {
-    m_previousFrame.clear();
-    m_frame.clear();
+    m_previousFigures = 0;
+    startFrame();
+}
+
+void FrameRecord::startFrame() {
+    m_figures = 0;
+    m_drawn = 0;
     m_frameOverflowed = false;
+    m_findings = {};
+}
+
+bool FrameRecord::grow() {
+    if (m_frame.size() >= MaxFiguresPerFrame) {
+        return false;
+    }
+    m_frame.resize(std::clamp<std::size_t>(2 * m_frame.size(), 2048, MaxFiguresPerFrame));
+    m_room = m_frame.size();
+    return true;
 }

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Rectangles on a QImage in whole device pixels: a direct scanline path, and a QPainter path
 // that fills the same pixels the ordinary way. The grid repaints 1560 small rectangles every
-// 5 ms, so the scanline path avoids per-call overhead: no QPainter, no QRect arithmetic, one
-// detach check per rectangle, and at ratio 1 no mapping at all. A step changes one or two
-// cells, and the frame record finds them without reading a pixel, so that only those reach
+// 5 ms, so the scanline path avoids per-call overhead: no QPainter, no QRect arithmetic, at
+// ratio 1 no mapping at all, and one detach check a frame. It writes a row of cells line by
+// line across the row: every line is the top one's outline or the first one inside, so it
+// composes those two and copies them to the rest. A step changes one or two cells, and the
+// frame record finds them without reading a pixel: only those are drawn, and only those reach
 // the screen.
 #include "platform/qimagecanvas.h"
 
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
@@ -44,24 +47,20 @@ inline void fillRun(QRgb* pixels, int count, QRgb color) {
     }
 }
 
-// Outlines with one pixel and fills width x height pixels from firstLine; width is an int or,
-// for an unrolled body, a std::integral_constant.
+// A line inside a figure with a one-pixel outline; width is an int or, for an unrolled body,
+// a std::integral_constant.
 template <class Width>
-inline void outlinedFill(QRgb* firstLine, Width width, int height, qsizetype pixelsPerLine,
-                         QRgb pen, QRgb brush) {
-    QRgb* const lastLine = firstLine + (height - 1) * pixelsPerLine;
-    fillRun(firstLine, width, pen);
-    for (QRgb* line = firstLine + pixelsPerLine; line < lastLine; line += pixelsPerLine) {
-        line[0] = pen;
-        if (width > 1) {
-            fillRun(line + 1, width - 2, brush);
-            line[width - 1] = pen;
-        }
+inline void writeInsideLine(QRgb* pixels, Width width, QRgb pen, QRgb brush) {
+    if (width <= 2) {
+        fillRun(pixels, width, pen);
+        return;
     }
-    if (lastLine != firstLine) {
-        fillRun(lastLine, width, pen);
-    }
+    pixels[0] = pen;
+    fillRun(pixels + 1, width - 2, brush);
+    pixels[width - 1] = pen;
 }
+
+constexpr int MaxUnrolledWidth = 16;
 
 // Calls body(std::integral_constant<int, width>) when 1 <= width <= MaxWidth.
 template <int MaxWidth, class Body>
@@ -75,6 +74,140 @@ bool dispatchWidth(int width, Body&& body) {
 }
 
 } // namespace
+
+// Writes runs of figures side by side, once a frame, into the image's own pixels.
+class QImageCanvas::RowWriter {
+public:
+    explicit RowWriter(const QImageCanvas& canvas) : m_canvas(canvas) {}
+
+    void write(const Figure* first, std::size_t count);
+
+private:
+    int column(int logical) const {
+        return m_canvas.m_unitRatio ? logical
+                                    : m_canvas.m_columnEdges[static_cast<std::size_t>(logical)];
+    }
+    int row(int logical) const {
+        return m_canvas.m_unitRatio ? logical
+                                    : m_canvas.m_rowEdges[static_cast<std::size_t>(logical)];
+    }
+    // Only if the frame draws: bits() makes the image the canvas's own.
+    QRgb* pixels() {
+        if (m_pixels == nullptr) {
+            m_pixels = reinterpret_cast<QRgb*>(m_canvas.m_image.bits());
+        }
+        return m_pixels;
+    }
+    void writeClipped(const Figure& figure);
+    void writeRow(const Figure* first, const Figure* end);
+    void writeOutline(QRgb* line, const Figure* first, const Figure* end) const;
+    void writeInside(QRgb* line, const Figure* first, const Figure* end) const;
+
+    const QImageCanvas& m_canvas;
+    QRgb* m_pixels = nullptr;
+};
+
+void QImageCanvas::RowWriter::write(const Figure* first, std::size_t count) {
+    const Figure* end = first + count;
+    const QSize size = m_canvas.m_size;
+    if (first->top < 0 || first->bottom > size.height()) {
+        std::for_each(first, end, [this](const Figure& figure) { writeClipped(figure); });
+        return;
+    }
+    // The lefts grow along the run: those partly off the surface are at its ends.
+    for (; first != end && first->left < 0; ++first) {
+        writeClipped(*first);
+    }
+    for (; end != first && end[-1].right > size.width(); --end) {
+        writeClipped(end[-1]);
+    }
+    if (first != end) {
+        writeRow(first, end);
+    }
+}
+
+// Partly off the surface: clipped, on its own.
+void QImageCanvas::RowWriter::writeClipped(const Figure& figure) {
+    const DeviceRect device = m_canvas.deviceRect(figure);
+    m_canvas.rectangleByRuns(pixels(), device, m_canvas.visiblePart(device), figure.pen,
+                             figure.brush);
+}
+
+void QImageCanvas::RowWriter::writeRow(const Figure* first, const Figure* end) {
+    const int top = row(first->top);
+    const int bottom = row(first->bottom);
+    const int left = column(first->left);
+    const int width = column(end[-1].right) - left;
+    const int penWidth = m_canvas.m_penWidth;
+    const int insideTop = top + penWidth;
+    const int insideBottom = bottom - penWidth;
+    const qsizetype pixelsPerLine = m_canvas.m_pixelsPerLine;
+    const std::size_t lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+
+    QRgb* const firstLine = pixels() + top * pixelsPerLine + left;
+    const QRgb* outline = nullptr;
+    const QRgb* inside = nullptr;
+    for (int y = top; y < bottom; ++y) {
+        QRgb* const line = firstLine + (y - top) * pixelsPerLine;
+        const bool isOutline = y < insideTop || y >= insideBottom;
+        const QRgb*& model = isOutline ? outline : inside;
+        if (model != nullptr) {
+            std::memcpy(line, model, lineBytes);
+            continue;
+        }
+        isOutline ? writeOutline(line, first, end) : writeInside(line, first, end);
+        model = line;
+    }
+}
+
+void QImageCanvas::RowWriter::writeOutline(QRgb* line, const Figure* first,
+                                           const Figure* end) const {
+    const QRgb pen = first->pen;
+    if (std::all_of(first, end, [pen](const Figure& figure) { return figure.pen == pen; })) {
+        fillRun(line, column(end[-1].right) - column(first->left), pen);
+        return;
+    }
+    const int left = column(first->left);
+    for (const Figure* figure = first; figure != end; ++figure) {
+        const int figureLeft = column(figure->left);
+        fillRun(line + (figureLeft - left), column(figure->right) - figureLeft, figure->pen);
+    }
+}
+
+void QImageCanvas::RowWriter::writeInside(QRgb* line, const Figure* first,
+                                          const Figure* end) const {
+    const int penWidth = m_canvas.m_penWidth;
+    // At ratio 1 the figures of a row are usually equally wide and narrow, as the grid's
+    // cells: a body unrolled for their width, for loop control would cost as much as the stores.
+    if (m_canvas.m_unitRatio && penWidth == 1) {
+        const int width = first->right - first->left;
+        const bool sameWidths = std::all_of(first, end, [width](const Figure& figure) {
+            return figure.right - figure.left == width;
+        });
+        if (sameWidths && dispatchWidth<MaxUnrolledWidth>(width, [&](auto fixedWidth) {
+                QRgb* pixels = line;
+                for (const Figure* figure = first; figure != end; ++figure) {
+                    writeInsideLine(pixels, fixedWidth, figure->pen, figure->brush);
+                    pixels += fixedWidth;
+                }
+            })) {
+            return;
+        }
+    }
+    const int left = column(first->left);
+    for (const Figure* figure = first; figure != end; ++figure) {
+        const int figureLeft = column(figure->left);
+        const int width = column(figure->right) - figureLeft;
+        QRgb* const pixels = line + (figureLeft - left);
+        if (width <= 2 * penWidth) {
+            fillRun(pixels, width, figure->pen);
+            continue;
+        }
+        fillRun(pixels, penWidth, figure->pen);
+        fillRun(pixels + penWidth, width - 2 * penWidth, figure->brush);
+        fillRun(pixels + (width - penWidth), penWidth, figure->pen);
+    }
+}
 
 QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path,
                            qreal devicePixelRatio)
@@ -109,6 +242,7 @@ void QImageCanvas::setDevicePixelRatio(qreal ratio) {
 
     m_ratio = ratio;
     m_unitRatio = ratio == 1.0;
+    m_recordsInside = m_unitRatio && m_path == RectanglePath::Fast;
     m_penWidth = static_cast<int>(std::max<std::int64_t>(1, std::llround(ratio)));
     m_columnEdges = std::move(columnEdges);
     m_rowEdges = std::move(rowEdges);
@@ -141,57 +275,64 @@ std::int64_t QImageCanvas::deviceEdge(int logical, const std::vector<int>& edges
     return scaledEdge(logical, m_ratio);
 }
 
-void QImageCanvas::Rectangle(int left, int top, int right, int bottom) {
-    std::int64_t figureLeft = left;
-    std::int64_t figureTop = top;
-    std::int64_t figureRight = right;
-    std::int64_t figureBottom = bottom;
-    if (!m_unitRatio) {
-        figureLeft = deviceEdge(left, m_columnEdges);
-        figureTop = deviceEdge(top, m_rowEdges);
-        figureRight = deviceEdge(right, m_columnEdges);
-        figureBottom = deviceEdge(bottom, m_rowEdges);
-    }
-    const std::int64_t visibleLeft = std::max<std::int64_t>(figureLeft, 0);
-    const std::int64_t visibleTop = std::max<std::int64_t>(figureTop, 0);
-    const std::int64_t visibleRight = std::min<std::int64_t>(figureRight, m_deviceWidth);
-    const std::int64_t visibleBottom = std::min<std::int64_t>(figureBottom, m_deviceHeight);
-    if (visibleRight <= visibleLeft || visibleBottom <= visibleTop) {
+void QImageCanvas::rectangleElsewhere(int left, int top, int right, int bottom) {
+    const Figure figure{left, top, right, bottom, m_pen, m_brush};
+    const DeviceRect visible = visiblePart(deviceRect(figure));
+    if (visible.right <= visible.left || visible.bottom <= visible.top) {
         return;
     }
-
-    const bool inside = figureLeft == visibleLeft && figureTop == visibleTop &&
-                        figureRight == visibleRight && figureBottom == visibleBottom;
-    if (m_path == RectanglePath::Fast && inside && m_penWidth == 1) {
-        rectangleByScanlines(static_cast<int>(figureLeft), static_cast<int>(figureTop),
-                             static_cast<int>(figureRight - figureLeft),
-                             static_cast<int>(figureBottom - figureTop));
-    } else {
-        const DeviceRect figure{figureLeft, figureTop, figureRight, figureBottom};
-        const DeviceRect visible{visibleLeft, visibleTop, visibleRight, visibleBottom};
-        if (m_path == RectanglePath::General) {
-            rectangleByPainter(figure, visible);
-        } else {
-            rectangleByRuns(figure, visible);
-        }
+    if (!m_frames.add(left, top, right, bottom, m_pen, m_brush)) {
+        drawUnrecorded(left, top, right, bottom);
+    } else if (m_path == RectanglePath::General) {
+        drawRecorded();
     }
-    m_frames.add(left, top, right, bottom, m_pen, m_brush);
+}
+
+void QImageCanvas::drawUnrecorded(int left, int top, int right, int bottom) {
+    // The figures before it first, so that it lies over them.
+    drawRecorded();
     m_blank = false;
-}
-
-void QImageCanvas::rectangleByScanlines(int left, int top, int width, int height) {
-    QRgb* const firstLine = reinterpret_cast<QRgb*>(m_image.bits()) + top * m_pixelsPerLine + left;
-    // Short widths get a body unrolled for their exact width: the grid's cells are
-    // ten pixels wide, and loop control would otherwise cost as much as the stores.
-    const bool unrolled = dispatchWidth<16>(width, [&](auto fixedWidth) {
-        outlinedFill(firstLine, fixedWidth, height, m_pixelsPerLine, m_pen, m_brush);
-    });
-    if (!unrolled) {
-        outlinedFill(firstLine, width, height, m_pixelsPerLine, m_pen, m_brush);
+    const DeviceRect figure = deviceRect({left, top, right, bottom, m_pen, m_brush});
+    const DeviceRect visible = visiblePart(figure);
+    if (m_path == RectanglePath::General) {
+        rectangleByPainter(figure, visible, m_pen, m_brush);
+    } else {
+        rectangleByRuns(reinterpret_cast<QRgb*>(m_image.bits()), figure, visible, m_pen, m_brush);
     }
 }
 
-void QImageCanvas::rectangleByRuns(const DeviceRect& figure, const DeviceRect& visible) {
+void QImageCanvas::drawFigures() const {
+    m_blank = false;
+    if (m_path == RectanglePath::General) {
+        m_frames.drawAdded(false, [this](const Figure* first, std::size_t count) {
+            std::for_each(first, first + count, [this](const Figure& figure) {
+                const DeviceRect device = deviceRect(figure);
+                rectangleByPainter(device, visiblePart(device), figure.pen, figure.brush);
+            });
+        });
+        return;
+    }
+    RowWriter rows(*this);
+    m_frames.drawAdded(
+        true, [&rows](const Figure* first, std::size_t count) { rows.write(first, count); });
+}
+
+QImageCanvas::DeviceRect QImageCanvas::deviceRect(const Figure& figure) const {
+    if (m_unitRatio) {
+        return {figure.left, figure.top, figure.right, figure.bottom};
+    }
+    return {deviceEdge(figure.left, m_columnEdges), deviceEdge(figure.top, m_rowEdges),
+            deviceEdge(figure.right, m_columnEdges), deviceEdge(figure.bottom, m_rowEdges)};
+}
+
+QImageCanvas::DeviceRect QImageCanvas::visiblePart(const DeviceRect& figure) const {
+    return {std::max<std::int64_t>(figure.left, 0), std::max<std::int64_t>(figure.top, 0),
+            std::min<std::int64_t>(figure.right, m_deviceWidth),
+            std::min<std::int64_t>(figure.bottom, m_deviceHeight)};
+}
+
+void QImageCanvas::rectangleByRuns(QRgb* pixels, const DeviceRect& figure,
+                                   const DeviceRect& visible, QRgb pen, QRgb brush) const {
     const std::int64_t penWidth = m_penWidth;
     const int left = static_cast<int>(visible.left);
     const int right = static_cast<int>(visible.right);
@@ -203,19 +344,20 @@ void QImageCanvas::rectangleByRuns(const DeviceRect& figure, const DeviceRect& v
     const std::int64_t insideTop = figure.top + penWidth;
     const std::int64_t insideBottom = figure.bottom - penWidth;
 
-    QRgb* line = reinterpret_cast<QRgb*>(m_image.bits()) + visible.top * m_pixelsPerLine;
+    QRgb* line = pixels + visible.top * m_pixelsPerLine;
     for (std::int64_t y = visible.top; y < visible.bottom; ++y, line += m_pixelsPerLine) {
         if (y < insideTop || y >= insideBottom) {
-            fillRun(line + left, right - left, m_pen);
+            fillRun(line + left, right - left, pen);
             continue;
         }
-        fillRun(line + left, insideLeft - left, m_pen);
-        fillRun(line + insideLeft, insideRight - insideLeft, m_brush);
-        fillRun(line + insideRight, right - insideRight, m_pen);
+        fillRun(line + left, insideLeft - left, pen);
+        fillRun(line + insideLeft, insideRight - insideLeft, brush);
+        fillRun(line + insideRight, right - insideRight, pen);
     }
 }
 
-void QImageCanvas::rectangleByPainter(const DeviceRect& figure, const DeviceRect& visible) {
+void QImageCanvas::rectangleByPainter(const DeviceRect& figure, const DeviceRect& visible, QRgb pen,
+                                      QRgb brush) const {
     const auto toQRect = [](const DeviceRect& rect) {
         return QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
                      static_cast<int>(rect.right - rect.left),
@@ -225,13 +367,13 @@ void QImageCanvas::rectangleByPainter(const DeviceRect& figure, const DeviceRect
     QImage device(m_image.bits(), m_deviceWidth, m_deviceHeight, m_image.bytesPerLine(),
                   m_image.format());
     QPainter painter(&device);
-    painter.fillRect(toQRect(visible), QColor(m_pen));
+    painter.fillRect(toQRect(visible), QColor(pen));
     const std::int64_t penWidth = m_penWidth;
     const DeviceRect inside{std::max(figure.left + penWidth, visible.left),
                             std::max(figure.top + penWidth, visible.top),
                             std::min(figure.right - penWidth, visible.right),
                             std::min(figure.bottom - penWidth, visible.bottom)};
     if (inside.left < inside.right && inside.top < inside.bottom) {
-        painter.fillRect(toQRect(inside), QColor(m_brush));
+        painter.fillRect(toQRect(inside), QColor(brush));
     }
 }
