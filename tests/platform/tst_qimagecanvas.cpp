@@ -11,7 +11,10 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,7 +49,52 @@ QString ratioName(qreal ratio) {
     return QString::number(ratio);
 }
 
+// A rectangle and its colours, as the views draw them.
+struct Shape {
+    int left, top, right, bottom;
+    TColor pen = clBlack;
+    TColor brush = clRed;
+};
+
+// One frame of shapes, or a change of the whole surface between frames.
+struct Step {
+    enum Kind { Frame, Clear, NewRatio } kind = Frame;
+    std::vector<Shape> shapes;
+    qreal ratio = 1.0;
+};
+using Steps = std::vector<Step>;
+
+Step frame(std::vector<Shape> shapes) {
+    return {Step::Frame, std::move(shapes)};
+}
+
+Step newRatio(qreal ratio) {
+    return {Step::NewRatio, {}, ratio};
+}
+
+const Step Cleared{Step::Clear, {}};
+
+// The grid's 39 x 40 cells of ten pixels, row by row, the marked ones red.
+std::vector<Shape> grid(const std::set<int>& markedCells = {}) {
+    std::vector<Shape> cells;
+    for (int row = 0; row < 40; ++row) {
+        for (int column = 0; column < 39; ++column) {
+            const bool marked = markedCells.count(row * 39 + column) > 0;
+            cells.push_back({column * 10, row * 10, column * 10 + 10, row * 10 + 10, clBlack,
+                             marked ? clRed : clBtnFace});
+        }
+    }
+    return cells;
+}
+
+std::vector<Shape> operator+(std::vector<Shape> shapes, const Shape& last) {
+    shapes.push_back(last);
+    return shapes;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class tst_QImageCanvas : public QObject {
     Q_OBJECT
@@ -67,6 +115,9 @@ private slots:
     void blankUntilSomethingIsDrawn();
     void changedRectIsInLogicalPixels();
     void overflowingFrameChangesEverythingAndIsNotComparedWith();
+    void repeatedFiguresLeaveNoStalePixel_data();
+    void repeatedFiguresLeaveNoStalePixel();
+    void aCopyOfTheImageKeepsItsPicture();
 };
 
 void tst_QImageCanvas::rectanglePixels() {
@@ -403,6 +454,98 @@ void tst_QImageCanvas::overflowingFrameChangesEverythingAndIsNotComparedWith() {
     // Compared again from here on.
     drawFrame(false);
     QCOMPARE(canvas.takeChangedRect(), QRect());
+}
+
+void tst_QImageCanvas::repeatedFiguresLeaveNoStalePixel_data() {
+    QTest::addColumn<Steps>("steps");
+
+    const Shape red{0, 0, 20, 20, clBlack, clRed};
+    const Shape navyOverRed{10, 10, 30, 30, clWhite, clNavy};
+    const Shape apart{100, 0, 110, 10, clWhite, clNavy};
+    const Shape aboveRed{0, 0, 10, 10, clWhite, clNavy};
+    const Shape redBelow{0, 20, 20, 40, clBlack, clRed};
+    const Shape grayOverRedBelow{5, 25, 15, 35, clWhite, clGray};
+    const Shape offTheCorner{-5, -5, 10, 10, clWhite, clNavy};
+    const Shape overTheGrid{15, 15, 45, 45, clWhite, clNavy};
+
+    // Regression: a figure repeated from the frame before must be drawn again wherever
+    // another figure drawn since may lie over it.
+    QTest::newRow("drawn over by a later figure of the frame before")
+        << Steps{frame({red, navyOverRed}), frame({red})};
+    QTest::newRow("drawn over by an earlier figure of its own frame")
+        << Steps{frame({aboveRed, redBelow}), frame({grayOverRedBelow, redBelow})};
+    QTest::newRow("a grid that the frame before covered in part")
+        << Steps{frame(grid()), frame(grid() + overTheGrid), frame(grid())};
+    // Repeated figures left out where nothing touched them.
+    QTest::newRow("the frame before drew more figures") << Steps{frame({red, apart}), frame({red})};
+    QTest::newRow("a figure partly off the surface") << Steps{
+        frame({offTheCorner}), frame({offTheCorner}), frame({{-5, -5, 10, 10, clWhite, clRed}})};
+    QTest::newRow("a grid with a cell or two changed")
+        << Steps{frame(grid()), frame(grid({5})), frame(grid({5, 44})), frame(grid())};
+    // The surface starts again: the same picture must be drawn whole.
+    QTest::newRow("cleared between two equal grids")
+        << Steps{frame(grid({7})), Cleared, frame(grid({7}))};
+    QTest::newRow("another ratio between two equal grids")
+        << Steps{frame(grid({7})), newRatio(1.5), frame(grid({7})), frame(grid({7, 8}))};
+}
+
+void tst_QImageCanvas::repeatedFiguresLeaveNoStalePixel() {
+    QFETCH(Steps, steps);
+    // The painter path draws every figure of every frame: the picture the calls make.
+    QImageCanvas fast(SurfaceSize, Background, Path::Fast);
+    QImageCanvas general(SurfaceSize, Background, Path::General);
+
+    int frames = 0;
+    for (const Step& step : steps) {
+        for (QImageCanvas* canvas : {&fast, &general}) {
+            switch (step.kind) {
+            case Step::Frame:
+                for (const Shape& shape : step.shapes) {
+                    canvas->setPenColor(shape.pen);
+                    canvas->setBrushColor(shape.brush);
+                    canvas->Rectangle(shape.left, shape.top, shape.right, shape.bottom);
+                }
+                break;
+            case Step::Clear:
+                canvas->clear(Background);
+                break;
+            case Step::NewRatio:
+                canvas->setDevicePixelRatio(step.ratio);
+                break;
+            }
+        }
+        if (step.kind == Step::Frame) {
+            const QString where = QString("frame %1").arg(++frames);
+            QVERIFY2(fast.takeChangedRect() == general.takeChangedRect(), qPrintable(where));
+            QVERIFY2(fast.image() == general.image(), qPrintable(where));
+        }
+    }
+}
+
+void tst_QImageCanvas::aCopyOfTheImageKeepsItsPicture() {
+    const auto walker = freshWalker(Angle45);
+    QImageCanvas canvas(SurfaceSize, Background);
+    DrawHistory(canvas, *walker);
+    canvas.takeChangedRect();
+    const QImage copy = canvas.image();
+    const QImage painted = copy.copy();
+
+    // The next frames change the canvas's picture, not the copy's.
+    AdvanceWalker(*walker);
+    DrawOneCell(canvas, *walker);
+    canvas.takeChangedRect();
+    QCOMPARE(copy, painted);
+    QCOMPARE(canvas.image().pixel(15, 15), rgb(clRed));
+
+    // A copy taken in the middle of a frame holds the figures drawn before it, and only those.
+    canvas.setBrushColor(clNavy);
+    canvas.Rectangle(100, 100, 110, 110);
+    const QImage halfway = canvas.image();
+    canvas.Rectangle(110, 100, 120, 110);
+    canvas.takeChangedRect();
+    QCOMPARE(halfway.pixel(105, 105), rgb(clNavy));
+    QCOMPARE(halfway.pixel(115, 105), rgb(clBtnFace));
+    QCOMPARE(canvas.image().pixel(115, 105), rgb(clNavy));
 }
 
 QTEST_MAIN(tst_QImageCanvas)
