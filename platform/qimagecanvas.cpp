@@ -177,14 +177,17 @@ void QImageCanvas::RowWriter::writeOutline(QRgb* line, const Figure* first,
 void QImageCanvas::RowWriter::writeInside(QRgb* line, const Figure* first,
                                           const Figure* end) const {
     const int penWidth = m_canvas.m_penWidth;
-    // At ratio 1 the figures of a row are usually equally wide and narrow, as the grid's
-    // cells: a body unrolled for their width, for loop control would cost as much as the stores.
-    if (m_canvas.m_unitRatio && penWidth == 1) {
+    const int left = column(first->left);
+    if (penWidth == 1) {
+        // Narrow figures get a body unrolled for their width, for loop control would cost as
+        // much as the stores; at ratio 1 the grid's cells are all ten pixels wide, so the
+        // width is dispatched once for the row.
         const int width = first->right - first->left;
-        const bool sameWidths = std::all_of(first, end, [width](const Figure& figure) {
-            return figure.right - figure.left == width;
-        });
-        if (sameWidths && dispatchWidth<MaxUnrolledWidth>(width, [&](auto fixedWidth) {
+        if (m_canvas.m_unitRatio &&
+            std::all_of(
+                first, end,
+                [width](const Figure& figure) { return figure.right - figure.left == width; }) &&
+            dispatchWidth<MaxUnrolledWidth>(width, [&](auto fixedWidth) {
                 QRgb* pixels = line;
                 for (const Figure* figure = first; figure != end; ++figure) {
                     writeInsideLine(pixels, fixedWidth, figure->pen, figure->brush);
@@ -193,8 +196,18 @@ void QImageCanvas::RowWriter::writeInside(QRgb* line, const Figure* first,
             })) {
             return;
         }
+        for (const Figure* figure = first; figure != end; ++figure) {
+            const int figureLeft = column(figure->left);
+            QRgb* const pixels = line + (figureLeft - left);
+            const int figureWidth = column(figure->right) - figureLeft;
+            if (!dispatchWidth<MaxUnrolledWidth>(figureWidth, [&](auto fixedWidth) {
+                    writeInsideLine(pixels, fixedWidth, figure->pen, figure->brush);
+                })) {
+                writeInsideLine(pixels, figureWidth, figure->pen, figure->brush);
+            }
+        }
+        return;
     }
-    const int left = column(first->left);
     for (const Figure* figure = first; figure != end; ++figure) {
         const int figureLeft = column(figure->left);
         const int width = column(figure->right) - figureLeft;
@@ -276,10 +289,22 @@ std::int64_t QImageCanvas::deviceEdge(int logical, const std::vector<int>& edges
 }
 
 void QImageCanvas::rectangleElsewhere(int left, int top, int right, int bottom) {
-    const Figure figure{left, top, right, bottom, m_pen, m_brush};
-    const DeviceRect visible = visiblePart(deviceRect(figure));
-    if (visible.right <= visible.left || visible.bottom <= visible.top) {
-        return;
+    const auto at = [](const std::vector<int>& edges, int logical) {
+        return edges[static_cast<std::size_t>(logical)];
+    };
+    const bool inside = left >= 0 && top >= 0 && right <= m_size.width() &&
+                        bottom <= m_size.height() && left < right && top < bottom;
+    if (inside) {
+        // The edges are on the surface: its pixels lie between the mapped edges.
+        if (at(m_columnEdges, left) == at(m_columnEdges, right) ||
+            at(m_rowEdges, top) == at(m_rowEdges, bottom)) {
+            return;
+        }
+    } else {
+        const DeviceRect visible = visiblePart(deviceRect({left, top, right, bottom, 0, 0}));
+        if (visible.right <= visible.left || visible.bottom <= visible.top) {
+            return;
+        }
     }
     if (!m_frames.add(left, top, right, bottom, m_pen, m_brush)) {
         drawUnrecorded(left, top, right, bottom);
