@@ -8,6 +8,7 @@
 FrameRecord::FrameRecord(QSize surface) : m_surface(surface.expandedTo(QSize(0, 0))) {}
 
 QRect FrameRecord::takeChangedRect() {
+    Q_ASSERT(!hasUndrawn());
     QRect changed;
     if (m_frameOverflowed) {
         changed = QRect(QPoint(0, 0), m_surface);

@@ -105,7 +105,6 @@ private:
         }
     }
     void drawFigures() const;
-    void drawFigure(QRgb* pixels, const Figure& figure) const;
 
     std::int64_t deviceEdge(int logical, const std::vector<int>& edges) const;
     DeviceRect deviceRect(const Figure& figure) const;
