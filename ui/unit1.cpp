@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace VestralToolkit;
 
@@ -65,6 +67,14 @@ QFont arial(int pixels, bool bold = false) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+// One of the program's PNG pictures. Read as PNG without first asking Qt's image plugins
+// whether they know the format: loading them takes longer than reading a small picture.
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 // A timer's Enabled and Interval as the handlers mean them: enabling a running timer, or
@@ -370,11 +380,17 @@ void TForm1::followDevicePixelRatio() {
 }
 
 void TForm1::showLogo() {
-    // Scaled to the box's device pixels, so that it is drawn one to one and stays sharp.
+    // Scaled to the box's device pixels, so that it is drawn one to one and stays sharp. The
+    // build has scaled it for the common ratios already, just as this would.
     const qreal ratio = m_canvas.devicePixelRatio();
-    QPixmap logo =
-        QPixmap(QStringLiteral(":/zorvelat/logo.png"))
-            .scaled(Image1->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize box = Image1->size() * ratio;
+    QImage picture =
+        readPng(QStringLiteral(":/zorvelat/logo/%1x%2.png").arg(box.width()).arg(box.height()));
+    if (picture.isNull()) {
+        picture = readPng(QStringLiteral(":/zorvelat/logo.png"))
+                      .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap logo = QPixmap::fromImage(std::move(picture));
     logo.setDevicePixelRatio(ratio);
     Image1->setPixmap(logo);
 }

@@ -72,6 +72,11 @@ void tst_Assets::resources_data() {
 
     // The logo is a plain 24-bit picture; the icons are transparent around their walls.
     QTest::newRow("logo") << QStringLiteral(":/zorvelat/logo.png") << QSize(525, 280) << false;
+    // Scaled by the build for the window's box at 100 % and 200 %.
+    QTest::newRow("logo for the box at 100 %")
+        << QStringLiteral(":/zorvelat/logo/210x112.png") << QSize(210, 112) << false;
+    QTest::newRow("logo for the box at 200 %")
+        << QStringLiteral(":/zorvelat/logo/420x224.png") << QSize(420, 224) << false;
     for (const int size : iconSizes)
         QTest::addRow("window icon %dx%d", size, size)
             << QStringLiteral(":/zorvelat/icons/%1x%1.png").arg(size) << QSize(size, size) << true;

@@ -133,8 +133,8 @@ QString tst_Form1Scaling::screenMismatch(qreal ratio) {
     return {};
 }
 
-// Empty when the logo is a picture of the box's device size at that ratio and is shown with
-// its pixels one to one; otherwise how it is not.
+// Empty when the logo is the large picture scaled to the box's device size at that ratio and
+// is shown with its pixels one to one; otherwise how it is not.
 QString tst_Form1Scaling::logoMismatch(qreal ratio) {
     const QPixmap logo = m_form->Image1->pixmap();
     if (!qFuzzyCompare(logo.devicePixelRatio(), ratio)) {
@@ -150,8 +150,16 @@ QString tst_Form1Scaling::logoMismatch(qreal ratio) {
             .arg(box.width())
             .arg(box.height());
     }
-    const QImage shown = grabbed(*m_form->Image1);
+    // At every ratio, whether the build scaled it ahead or the window scales it, the picture
+    // is the large logo scaled smoothly.
     const QImage source = logo.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(QStringLiteral(":/zorvelat/logo.png"))
+                                .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    if (source != expected) {
+        return QStringLiteral("the logo is not the large picture scaled smoothly to the box");
+    }
+    const QImage shown = grabbed(*m_form->Image1);
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
             if (shown.pixel(x, y) != source.pixel(x, y)) {
