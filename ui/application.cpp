@@ -7,7 +7,40 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
+#include <QWidget>
+
+namespace {
+
+QIcon windowIcon() {
+    // Every size drawn for the theme, so that no size is scaled down from a larger one.
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/zorvelat/icons"));
+    for (const QString& name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
+    return icon;
+}
+
+// Watches one window for its first paint. The window's picture goes to the window system in
+// the same call as the paint, so a call queued from the paint runs after it.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::setWindowIcon(windowIcon()); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void prepareWindowSystem() {
     // On X11, Qt's shared-memory backing store waits for a round trip to the server before it
@@ -29,11 +62,9 @@ void setUpApplication(const QString& style) {
     // One style on every desktop, so the window looks as designed everywhere, unless the user
     // asks for another.
     QApplication::setStyle(style.isEmpty() ? QStringLiteral("Fusion") : style);
-    // Every size drawn for the theme, so that no size is scaled down from a larger one.
-    QIcon icon;
-    const QDir icons(QStringLiteral(":/zorvelat/icons"));
-    for (const QString& name : icons.entryList(QDir::Files))
-        icon.addFile(icons.filePath(name));
-    QApplication::setWindowIcon(icon);
     installTranslators();
+}
+
+void setWindowIconOncePainted(QWidget& window) {
+    window.installEventFilter(new IconAfterFirstPaint(&window));
 }

@@ -6,10 +6,18 @@
 
 #include <QString>
 
+class QWidget;
+
 // What the window system must know before the QApplication exists; call just before it.
 void prepareWindowSystem();
 
-// Names, version, desktop file name, style, window icon and the user's language; call once
-// the QApplication exists and before the window is built.
+// Names, version, desktop file name, style and the user's language; call once the
+// QApplication exists and before the window is built.
 // style: the widget style asked for on the command line, if any; Fusion otherwise.
 void setUpApplication(const QString& style = {});
+
+// The window icon, in every size drawn for the theme, is no part of a window's first frame,
+// and decoding its pictures and handing them to the window system would come before that
+// frame: it is set for every window of the application once `window` has first painted and
+// sent its picture to the window system.
+void setWindowIconOncePainted(QWidget& window);

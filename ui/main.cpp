@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
     setUpApplication(commandLine.style);
 
     TForm1 form;
+    setWindowIconOncePainted(form);
     form.show();
     return application.exec();
 }

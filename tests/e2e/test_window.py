@@ -677,9 +677,12 @@ class WindowTest(unittest.TestCase):
         # carries: every size drawn, none scaled.
         window_class = re.findall(r'"([^"]*)"', window.property("WM_CLASS"))[-1]
         self.assertEqual(window_class, entry.get("StartupWMClass"))
-        icon_sizes = re.findall(r"Icon \((\d+) x (\d+)\)", window.property("_NET_WM_ICON"))
-        self.assertEqual(sorted(int(width) for width, height in icon_sizes if width == height),
-                         sorted(ICON_SIZES))
+        # The icon follows the first frame.
+        def icon_mismatch():
+            icon_sizes = re.findall(r"Icon \((\d+) x (\d+)\)", window.property("_NET_WM_ICON"))
+            sizes = sorted(int(width) for width, height in icon_sizes if width == height)
+            return "" if sizes == sorted(ICON_SIZES) else f"the window's icon has sizes {sizes}"
+        xsession.wait_until("the window's icon in every size", icon_mismatch)
         self.step()
         window.wait_for("the installed program's first step", lambda picture:
                         grid_mismatch(picture, {(1, 1)}))

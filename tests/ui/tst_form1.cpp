@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <stdexcept>
@@ -88,6 +90,7 @@ private slots:
     void builtFromTheLayout();
     void componentListIsInCreationOrder();
     void centredOnTheDesktopWhenFirstShown();
+    void windowIconComesAfterTheFirstPaint();
     void arialIsTheMetricCompatibleFace();
     void activationSelectsOneCellOnlyOnFirstShow();
     void runControl_data();
@@ -308,6 +311,31 @@ void tst_Form1::centredOnTheDesktopWhenFirstShown() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(10, 20));
+}
+
+void tst_Form1::windowIconComesAfterTheFirstPaint() {
+    QApplication::setWindowIcon(QIcon());
+    m_form.reset();
+    m_form = std::make_unique<TForm1>();
+    setWindowIconOncePainted(*m_form);
+    QCoreApplication::processEvents();
+    QVERIFY2(QApplication::windowIcon().isNull(), "the icon came before the window painted");
+
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCoreApplication::sendPostedEvents();
+    const auto sizes = [](const QIcon& icon) {
+        QList<int> sides;
+        for (const QSize& size : icon.availableSizes()) {
+            sides << (size.width() == size.height() ? size.width() : -1);
+        }
+        std::sort(sides.begin(), sides.end());
+        return sides;
+    };
+    // Every size drawn for the theme, on the application and on the window.
+    const QList<int> drawn{16, 22, 24, 32, 48, 64, 128, 256};
+    QCOMPARE(sizes(QApplication::windowIcon()), drawn);
+    QCOMPARE(sizes(m_form->windowIcon()), drawn);
 }
 
 void tst_Form1::arialIsTheMetricCompatibleFace() {
