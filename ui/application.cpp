@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <dlfcn.h>
+
 namespace {
 
 QIcon windowIcon() {
@@ -50,6 +52,39 @@ void prepareWindowSystem() {
     // reaches the window whole, and no step waits. A user's own setting is kept.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+}
+
+FontConfigurationReader::FontConfigurationReader() {
+    // Fontconfig reads the environment throughout, and getenv() is unsafe while another thread
+    // changes it: Qt takes the launcher's startup notification out of the environment while it
+    // connects to the display. With one there, fontconfig reads as it always did, on Qt's
+    // first font.
+    if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") ||
+        qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) {
+        return;
+    }
+    // Qt links fontconfig when that is its font database; otherwise there is nothing to read.
+    void* const fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (fontconfig == nullptr) {
+        return;
+    }
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(fontconfig, "FcInit"));
+    if (init == nullptr) {
+        dlclose(fontconfig);
+        return;
+    }
+    // FcInit() is thread-safe, and Qt's own call finds the configuration it read.
+    m_reading = std::jthread([fontconfig, init] {
+        init();
+        dlclose(fontconfig);
+    });
+}
+
+void FontConfigurationReader::wait() {
+    if (m_reading.joinable()) {
+        m_reading.join();
     }
 }
 

@@ -6,10 +6,28 @@
 
 #include <QString>
 
+#include <thread>
+
 class QWidget;
 
 // What the window system must know before the QApplication exists; call just before it.
 void prepareWindowSystem();
+
+// Fontconfig reads the system's font configuration, some seventy XML files, the first time
+// anything asks for a font, and nothing else before the window's first frame takes as long.
+// From construction it reads it on a thread of its own, while QApplication connects to the
+// display, when fontconfig is Qt's font database and the environment stays as it is (see
+// application.cpp). Construct it after prepareWindowSystem(), and wait() before building the
+// window.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader();
+    // Returns once the configuration is read; the destructor waits too.
+    void wait();
+
+private:
+    std::jthread m_reading;
+};
 
 // Names, version, desktop file name, style and the user's language; call once the
 // QApplication exists and before the window is built.

@@ -40,7 +40,9 @@ int main(int argc, char* argv[]) {
     }
 
     prepareWindowSystem();
+    FontConfigurationReader fonts;
     QApplication application(argc, argv);
+    fonts.wait();
     setUpApplication(commandLine.style);
 
     TForm1 form;
