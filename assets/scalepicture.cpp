@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Build tool: a picture scaled as the window scales its logo, smoothly and keeping its
-// proportions, saved as PNG, so that the window can show it at that size without scaling.
+// Build tool: a picture scaled as the window scales its logo, smoothly, to exactly the size
+// given, which must have the picture's proportions, and written as bare pixels, three bytes
+// (red, green, blue) each, row after row from the top, so that the window can show it without
+// decoding or scaling anything.
 //     scalepicture SOURCE WIDTHxHEIGHT OUTPUT
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -28,8 +31,21 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "scalepicture: cannot read the picture %s\n", argv[1]);
         return 1;
     }
-    const QImage scaled = source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!scaled.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+    const QImage scaled = source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB888);
+    if (scaled.size() != size) {
+        std::fprintf(stderr, "scalepicture: %s does not have the proportions of %s\n", argv[2],
+                     argv[1]);
+        return 1;
+    }
+    QFile output(QString::fromLocal8Bit(argv[3]));
+    bool written = output.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    const qint64 rowBytes = qint64(size.width()) * 3;
+    for (int y = 0; written && y < size.height(); ++y) {
+        written = output.write(reinterpret_cast<const char*>(scaled.constScanLine(y)), rowBytes) ==
+                  rowBytes;
+    }
+    if (!written || !output.flush()) {
         std::fprintf(stderr, "scalepicture: cannot write %s\n", argv[3]);
         return 1;
     }

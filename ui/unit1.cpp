@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -75,6 +76,22 @@ QImage readPng(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+// The logo as the build scaled it for a box of that many device pixels, bare RGB pixels row
+// after row (see assets/scalepicture.cpp); null if the build did not scale it for that box.
+QImage scaledLogo(QSize box) {
+    const QResource resource(
+        QStringLiteral(":/zorvelat/logo/%1x%2.rgb888").arg(box.width()).arg(box.height()));
+    const QByteArray pixels = resource.uncompressedData();
+    const qsizetype rowBytes = qsizetype(box.width()) * 3;
+    if (!resource.isValid() || pixels.size() != rowBytes * box.height()) {
+        return {};
+    }
+    // A deep copy, so that the picture does not refer to the bytes after they are gone.
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), box.width(), box.height(),
+                  rowBytes, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // A timer's Enabled and Interval as the handlers mean them: enabling a running timer, or
@@ -384,8 +401,7 @@ void TForm1::showLogo() {
     // build has scaled it for the common ratios already, just as this would.
     const qreal ratio = m_canvas.devicePixelRatio();
     const QSize box = Image1->size() * ratio;
-    QImage picture =
-        readPng(QStringLiteral(":/zorvelat/logo/%1x%2.png").arg(box.width()).arg(box.height()));
+    QImage picture = scaledLogo(box);
     if (picture.isNull()) {
         picture = readPng(QStringLiteral(":/zorvelat/logo.png"))
                       .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);

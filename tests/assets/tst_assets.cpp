@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The pictures the program is built with: present as resources through the assets library alone,
-// of the sizes the window and the icon theme expect, and a scalable icon that draws the same
-// picture as the largest one.
+// of the sizes the window and the icon theme expect, the logo as the build scales it for the
+// window, and a scalable icon that draws the same picture as the largest one.
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -60,6 +61,8 @@ class tst_Assets : public QObject {
 private slots:
     void resources_data();
     void resources();
+    void scaledLogos_data();
+    void scaledLogos();
     void themeIcons_data();
     void themeIcons();
     void scalableIconMatchesTheLargest();
@@ -72,11 +75,6 @@ void tst_Assets::resources_data() {
 
     // The logo is a plain 24-bit picture; the icons are transparent around their walls.
     QTest::newRow("logo") << QStringLiteral(":/zorvelat/logo.png") << QSize(525, 280) << false;
-    // Scaled by the build for the window's box at 100 % and 200 %.
-    QTest::newRow("logo for the box at 100 %")
-        << QStringLiteral(":/zorvelat/logo/210x112.png") << QSize(210, 112) << false;
-    QTest::newRow("logo for the box at 200 %")
-        << QStringLiteral(":/zorvelat/logo/420x224.png") << QSize(420, 224) << false;
     for (const int size : iconSizes)
         QTest::addRow("window icon %dx%d", size, size)
             << QStringLiteral(":/zorvelat/icons/%1x%1.png").arg(size) << QSize(size, size) << true;
@@ -92,6 +90,35 @@ void tst_Assets::resources() {
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), size);
     QCOMPARE(image.hasAlphaChannel(), hasAlpha);
+}
+
+void tst_Assets::scaledLogos_data() {
+    QTest::addColumn<QSize>("box");
+
+    // The window's logo box at 100 % and 200 %.
+    QTest::newRow("210 x 112") << QSize(210, 112);
+    QTest::newRow("420 x 224") << QSize(420, 224);
+}
+
+void tst_Assets::scaledLogos() {
+    QFETCH(QSize, box);
+
+    // The build's bare RGB pixels, row after row, are the logo scaled smoothly to the box.
+    const QResource resource(
+        QStringLiteral(":/zorvelat/logo/%1x%2.rgb888").arg(box.width()).arg(box.height()));
+    QVERIFY(resource.isValid());
+    const QByteArray pixels = resource.uncompressedData();
+    QCOMPARE(pixels.size(), qsizetype(box.width()) * box.height() * 3);
+    const QImage expected = QImage(QStringLiteral(":/zorvelat/logo.png"))
+                                .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(expected.size(), box);
+    for (int y = 0; y < box.height(); ++y) {
+        const QByteArray row = pixels.mid(qsizetype(y) * box.width() * 3, box.width() * 3);
+        const QByteArray wanted(reinterpret_cast<const char*>(expected.constScanLine(y)),
+                                box.width() * 3);
+        QVERIFY2(row == wanted, qPrintable(QStringLiteral("row %1 differs").arg(y)));
+    }
 }
 
 void tst_Assets::themeIcons_data() {
