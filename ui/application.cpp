@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <clocale>
 #include <dlfcn.h>
 
 namespace {
@@ -75,6 +76,10 @@ FontConfigurationReader::FontConfigurationReader() {
         dlclose(fontconfig);
         return;
     }
+    // Qt applies the environment's locale to the C library as it starts, and setlocale() must
+    // not run while fontconfig parses numbers by the locale: applied here first, the same way,
+    // Qt's own call finds it in place.
+    std::setlocale(LC_ALL, "");
     // FcInit() is thread-safe, and Qt's own call finds the configuration it read.
     m_reading = std::jthread([fontconfig, init] {
         init();
