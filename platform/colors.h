@@ -13,6 +13,12 @@ struct TColor {
     friend constexpr bool operator==(TColor, TColor) = default;
 };
 
+// The colour as one opaque 32-bit pixel, 0xffRRGGBB: the layout of Qt's QRgb.
+constexpr std::uint32_t argb32(TColor color) {
+    return 0xff000000u | std::uint32_t{color.red} << 16 | std::uint32_t{color.green} << 8 |
+           color.blue;
+}
+
 inline constexpr TColor clBtnFace{240, 240, 240};
 inline constexpr TColor clBlack{0, 0, 0};
 inline constexpr TColor clRed{255, 0, 0};

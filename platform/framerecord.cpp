@@ -16,10 +16,17 @@ QRect FrameRecord::takeChangedRect() {
         // Bounds of the figures that may have changed pixels: those unlike their predecessor,
         // or all of them when the frame draws other shapes than the one before.
         Bounds bounds = m_findings.changed;
-        if (!m_findings.sameShapes || m_figures != m_previousFigures) {
+        const bool onlyUnlikeChange = m_findings.apart && m_previousApart
+                                          ? true
+                                          : m_findings.sameShapes && !m_findings.shapesUnknown;
+        if (!onlyUnlikeChange || m_figures != m_previousFigures) {
             bounds = {};
             std::for_each(m_frame.begin(), m_frame.begin() + std::ptrdiff_t(m_figures),
-                          [&bounds](const Figure& figure) { bounds.include(figure); });
+                          [&](const Figure& figure) {
+                              if (onSurface(figure)) {
+                                  bounds.include(figure);
+                              }
+                          });
         }
         // Clipped before the size is taken: a figure's edges may lie anywhere in the int range.
         const int left = std::max(bounds.left, 0);
@@ -59,4 +66,13 @@ bool FrameRecord::grow() {
     m_frame.resize(std::clamp<std::size_t>(2 * m_frame.size(), 2048, MaxFiguresPerFrame));
     m_room = m_frame.size();
     return true;
+}
+
+void FrameRecord::overflow() {
+    Q_ASSERT(!hasUndrawn());
+    m_previousFigures = 0;
+    m_figures = 0;
+    m_drawn = 0;
+    m_findings = {};
+    m_frameOverflowed = true;
 }

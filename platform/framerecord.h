@@ -5,6 +5,8 @@
 // the surface shows already.
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <QRect>
 #include <QRgb>
 #include <QSize>
@@ -22,10 +24,7 @@ public:
     static constexpr std::size_t MaxFiguresPerFrame = 1 << 16;
 
     // A rectangle in logical pixels and its colours.
-    struct Figure {
-        int left, top, right, bottom;
-        QRgb pen, brush;
-    };
+    using Figure = CanvasFigure;
     // No padding, so that figures are equal exactly when their bytes are; the shape is the
     // first four fields.
     static_assert(std::has_unique_object_representations_v<Figure>);
@@ -34,45 +33,38 @@ public:
     // For a surface that covers [0, width) x [0, height) in logical pixels.
     explicit FrameRecord(QSize surface);
 
-    // Adds a rectangle of the current frame that has pixels on the surface. Returns false, and
-    // records nothing, when the frame holds MaxFiguresPerFrame figures already.
-    bool add(int left, int top, int right, int bottom, QRgb pen, QRgb brush) {
-        if (m_figures == m_room && !grow()) {
-            m_frameOverflowed = true;
-            return false;
-        }
-        m_frame[m_figures++] = {left, top, right, bottom, pen, brush};
-        return true;
+    // The current frame's storage: a canvas writes the frame's next figures at [next(), end())
+    // and then tells recorded() where it stopped. Growing it moves it.
+    Figure* next() { return m_frame.data() + m_figures; }
+    Figure* end() { return m_frame.data() + m_room; }
+    void recorded(const Figure* next) {
+        m_figures = static_cast<std::size_t>(next - m_frame.data());
     }
+    // More room at the end, or false when the frame holds MaxFiguresPerFrame figures already.
+    bool grow();
+    // The frame outgrew the record: the figures in it must have been through drawAdded().
+    // Makes room for the rest by dropping them, so that the frame counts as changing the whole
+    // surface and the next one is compared with nothing.
+    void overflow();
 
-    // The same as add() while the record has room without growing; false, and nothing
-    // recorded, otherwise.
-    bool addInRoom(int left, int top, int right, int bottom, QRgb pen, QRgb brush) {
-        if (m_figures == m_room) {
-            return false;
-        }
-        m_frame[m_figures++] = {left, top, right, bottom, pen, brush};
-        return true;
-    }
-
-    // Whether figures are added that have not been through drawAdded() yet.
+    // Whether figures are recorded that have not been through drawAdded() yet.
     bool hasUndrawn() const { return m_drawn < m_figures; }
 
-    // Calls draw(first, count) for the figures added since the last call, in order, in runs
-    // of figures side by side: equally high, each starting where the one before ends. With
-    // skipShown, it leaves out the figures whose pixels the surface shows already: the frame
-    // before drew the same figure at the same place in its order, no other figure of that
-    // frame overlapped it, and no figure of this frame up to it does. Only frames whose
-    // figures lie apart, as a grid's cells drawn row by row, are compared so; any other frame
-    // is drawn whole.
+    // Calls draw(first, count) for the figures recorded since the last call that have pixels on
+    // the surface, in order, in runs of figures side by side: equally high, each starting where
+    // the one before ends. With skipShown, it leaves out the figures whose pixels the surface
+    // shows already: the frame before drew the same figure at the same place in its order, no
+    // other figure of that frame overlapped it, and no figure of this frame up to it does. Only
+    // frames whose figures lie apart, as a grid's cells drawn row by row, are compared so; any
+    // other frame is drawn whole.
     template <class Draw>
     void drawAdded(bool skipShown, Draw&& draw);
 
-    // Ends a frame, the rectangles added since the last call, all of them through drawAdded(),
-    // and returns a rectangle holding every pixel that it changed (empty if none), in logical
-    // pixels. A frame that draws the same rectangles in the same order as the frame before
-    // changes at most the rectangles drawn in other colours: each pixel shows the last figure
-    // drawn over it, which is then the same figure as before. Any other frame counts as
+    // Ends a frame, the rectangles recorded since the last call, all of them through
+    // drawAdded(), and returns a rectangle holding every pixel that it changed (empty if none),
+    // in logical pixels. A frame that draws the same rectangles in the same order as the frame
+    // before changes at most the rectangles drawn in other colours: each pixel shows the last
+    // figure drawn over it, which is then the same figure as before. Any other frame counts as
     // changing all it drew.
     QRect takeChangedRect();
 
@@ -107,20 +99,37 @@ private:
 
         Bounds changed;         // of the figures unlike the one at their place the frame before
         bool sameShapes = true; // every one of those has the shape of its predecessor
+        // Some of those were not compared by shape: while both frames lie apart, only the
+        // unlike figures can change pixels, whatever their shapes.
+        bool shapesUnknown = false;
 
-        void follow(const Figure& figure) {
-            if (figure.top != bandTop || figure.bottom != bandBottom || figure.left < bandRight) {
+        // Figures side by side from `first` up to `right`.
+        void followRun(const Figure& first, int right) {
+            if (first.top != bandTop || first.bottom != bandBottom || first.left < bandRight) {
                 // Not the band's next figure: a new band only below every figure so far.
-                apart = apart && figure.top >= bottom;
-                bandTop = figure.top;
-                bandBottom = figure.bottom;
-                bottom = std::max(bottom, figure.bottom);
+                apart = apart && first.top >= bottom;
+                bandTop = first.top;
+                bandBottom = first.bottom;
+                bottom = std::max(bottom, first.bottom);
             }
-            bandRight = figure.right;
+            bandRight = right;
         }
     };
 
-    bool grow();
+    bool onSurface(const Figure& figure) const {
+        return figure.left < figure.right && figure.top < figure.bottom && figure.right > 0 &&
+               figure.bottom > 0 && figure.left < m_surface.width() &&
+               figure.top < m_surface.height();
+    }
+    // The end of the run of figures side by side from figures[first], before `end`.
+    std::size_t runEnd(std::size_t first, std::size_t end) const;
+    static bool sameFigure(const Figure& figure, const Figure& predecessor) {
+        return std::memcmp(&figure, &predecessor, sizeof(Figure)) == 0;
+    }
+    static bool sameShape(const Figure& figure, const Figure& predecessor) {
+        return std::memcmp(&figure, &predecessor, ShapeBytes) == 0;
+    }
+
     void startFrame();
 
     const QSize m_surface;
@@ -137,54 +146,93 @@ private:
     Findings m_findings;
 };
 
+inline std::size_t FrameRecord::runEnd(std::size_t first, std::size_t end) const {
+    const Figure* const figures = m_frame.data();
+    const Figure& start = figures[first];
+    const int width = m_surface.width();
+    std::size_t index = first + 1;
+    // A figure beside one on the surface is on it too unless it starts past the right edge.
+    for (int right = start.right; index < end && right < width; ++index) {
+        const Figure& figure = figures[index];
+        if (figure.left != right || figure.right <= right || figure.top != start.top ||
+            figure.bottom != start.bottom) {
+            break;
+        }
+        right = figure.right;
+    }
+    return index;
+}
+
 template <class Draw>
 void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
-    // One pass, its state in locals: the grid's frames have 1560 figures.
+    // A run of figures side by side at a time, its state in locals: the grid's frames have
+    // 1560 figures, in 40 runs.
     Findings findings = m_findings;
     const bool previousApart = skipShown && m_previousApart;
     const Figure* const figures = m_frame.data();
     const Figure* const previous = m_previousFrame.data();
-    const std::size_t previousFigures = m_previousFigures;
+    const std::size_t compared = std::min(m_previousFigures, m_figures);
     const std::size_t end = m_figures;
-    const Figure* run = nullptr;
-    std::size_t runFigures = 0;
-    const auto drawRun = [&] {
-        if (runFigures > 0) {
-            draw(run, runFigures);
-            runFigures = 0;
-        }
-    };
-    for (std::size_t index = m_drawn; index < end; ++index) {
-        const Figure& figure = figures[index];
-        const bool sideBySide = figure.top == findings.bandTop &&
-                                figure.bottom == findings.bandBottom &&
-                                figure.left == findings.bandRight;
-        findings.follow(figure);
-        if (index < previousFigures) {
-            const Figure& predecessor = previous[index];
-            // Compared as bytes, the shape and then the colours, rather than field by field.
-            const auto* const bytes = reinterpret_cast<const unsigned char*>(&figure);
-            const auto* const predecessorBytes =
-                reinterpret_cast<const unsigned char*>(&predecessor);
-            const bool sameShape = std::memcmp(bytes, predecessorBytes, ShapeBytes) == 0;
-            if (sameShape && std::memcmp(bytes + ShapeBytes, predecessorBytes + ShapeBytes,
-                                         sizeof(Figure) - ShapeBytes) == 0) {
-                if (previousApart && findings.apart) {
-                    drawRun();
-                    continue;
-                }
-            } else {
-                findings.sameShapes = findings.sameShapes && sameShape;
-                findings.changed.include(figure);
+    std::size_t index = m_drawn;
+    while (index < end) {
+        const Figure& first = figures[index];
+        if (!onSurface(first)) {
+            // No pixels: nothing to draw, and it overlaps nothing.
+            if (index < compared && !sameFigure(first, previous[index])) {
+                findings.sameShapes = findings.sameShapes && sameShape(first, previous[index]);
             }
+            ++index;
+            continue;
         }
-        if (runFigures == 0 || !sideBySide) {
-            drawRun();
-            run = &figure;
+        const std::size_t runEnd = this->runEnd(index, end);
+        findings.followRun(first, figures[runEnd - 1].right);
+        // The figures of the run that the frame before drew too, at the same place in its order.
+        const std::size_t comparedEnd = std::clamp(compared, index, runEnd);
+        const std::size_t runFigures = runEnd - index;
+        if (comparedEnd == index) {
+            draw(&first, runFigures);
+        } else if (previousApart && findings.apart) {
+            // Both frames lie apart, so each pixel shows the one figure of either that covers
+            // it: a figure like its predecessor shows already, and the pixels that change are
+            // those of the unlike figures, between the first and the last of them.
+            std::size_t firstUnlike = index;
+            if (std::memcmp(&first, previous + index, (comparedEnd - index) * sizeof(Figure)) ==
+                0) {
+                firstUnlike = comparedEnd;
+            }
+            while (firstUnlike < comparedEnd &&
+                   sameFigure(figures[firstUnlike], previous[firstUnlike])) {
+                ++firstUnlike;
+            }
+            std::size_t drawEnd = runEnd;
+            if (firstUnlike < comparedEnd) {
+                std::size_t lastUnlike = comparedEnd - 1;
+                while (sameFigure(figures[lastUnlike], previous[lastUnlike])) {
+                    --lastUnlike;
+                }
+                findings.changed.include(figures[firstUnlike]);
+                findings.changed.include(figures[lastUnlike]);
+                findings.shapesUnknown = true;
+                if (comparedEnd == runEnd) {
+                    drawEnd = lastUnlike + 1;
+                }
+            }
+            if (drawEnd > firstUnlike) {
+                draw(figures + firstUnlike, drawEnd - firstUnlike);
+            }
+        } else {
+            // Drawn whole; the figures unlike their predecessors are the ones that may change.
+            for (std::size_t figure = index; figure < comparedEnd; ++figure) {
+                if (!sameFigure(figures[figure], previous[figure])) {
+                    findings.sameShapes =
+                        findings.sameShapes && sameShape(figures[figure], previous[figure]);
+                    findings.changed.include(figures[figure]);
+                }
+            }
+            draw(&first, runFigures);
         }
-        ++runFigures;
+        index = runEnd;
     }
-    drawRun();
     m_drawn = end;
     m_findings = findings;
 }

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
+#include <numeric>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -32,45 +34,209 @@ std::int64_t scaledEdge(std::int64_t logical, qreal ratio) {
     return std::llround(static_cast<double>(logical) * ratio);
 }
 
-// Written four pixels at a time so that the compiler can merge them into one vector store;
-// the runs here are short (a cell's width), where a plain loop stays scalar.
-inline void fillRun(QRgb* pixels, int count, QRgb color) {
-    int index = 0;
-    for (; index + 4 <= count; index += 4) {
-        pixels[index] = color;
-        pixels[index + 1] = color;
-        pixels[index + 2] = color;
-        pixels[index + 3] = color;
-    }
-    for (; index < count; ++index) {
-        pixels[index] = color;
-    }
+// Eight pixels, one store of the widest kind that x86-64 processors commonly have; where they
+// lack it, and elsewhere, the compiler splits it in two or four.
+// Read and written through the unaligned kind: the compiler splits a 32-byte memcpy in two.
+using PixelBlock = QRgb __attribute__((vector_size(32)));
+using UnalignedPixelBlock = QRgb __attribute__((vector_size(32), aligned(alignof(QRgb))));
+constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
+
+[[gnu::always_inline]] inline UnalignedPixelBlock& blockAt(QRgb* pixels) {
+    return *reinterpret_cast<UnalignedPixelBlock*>(pixels);
 }
 
-// A line inside a figure with a one-pixel outline; width is an int or, for an unrolled body,
-// a std::integral_constant.
-template <class Width>
-inline void writeInsideLine(QRgb* pixels, Width width, QRgb pen, QRgb brush) {
-    if (width <= 2) {
-        fillRun(pixels, width, pen);
+[[gnu::always_inline]] inline const UnalignedPixelBlock& blockAt(const QRgb* pixels) {
+    return *reinterpret_cast<const UnalignedPixelBlock*>(pixels);
+}
+
+// Rows are written with the widest stores the processor has: whole-frame repaints are store
+// bound, and the x86-64 baseline's 16-byte stores are a third slower than 32-byte ones.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZORVELAT_WIDEST_STORES __attribute__((target_clones("avx2", "default")))
+#else
+#define ZORVELAT_WIDEST_STORES
+#endif
+
+// The last block of a run of eight pixels or more overlaps the one before it rather than
+// ending in single pixels.
+[[gnu::always_inline]] inline void fillPixels(QRgb* pixels, int count, QRgb color) {
+    if (count < BlockPixels) {
+        for (int index = 0; index < count; ++index) {
+            pixels[index] = color;
+        }
         return;
     }
-    pixels[0] = pen;
-    fillRun(pixels + 1, width - 2, brush);
-    pixels[width - 1] = pen;
+    const PixelBlock block = {color, color, color, color, color, color, color, color};
+    for (int index = 0; index < count - BlockPixels; index += BlockPixels) {
+        blockAt(pixels + index) = block;
+    }
+    blockAt(pixels + (count - BlockPixels)) = block;
 }
 
-constexpr int MaxUnrolledWidth = 16;
-
-// Calls body(std::integral_constant<int, width>) when 1 <= width <= MaxWidth.
-template <int MaxWidth, class Body>
-bool dispatchWidth(int width, Body&& body) {
-    return [&]<int... Widths>(std::integer_sequence<int, Widths...>) {
-        return ((width == Widths + 1 ? (body(std::integral_constant<int, Widths + 1>{}), true)
-                                     : false) ||
-                ...);
+[[gnu::always_inline]] inline void copyPixels(QRgb* pixels, const QRgb* from, int count) {
+    if (count < BlockPixels) {
+        std::memcpy(pixels, from, std::size_t(count) * sizeof(QRgb));
+        return;
     }
-    (std::make_integer_sequence<int, MaxWidth>{});
+    for (int index = 0; index < count - BlockPixels; index += BlockPixels) {
+        blockAt(pixels + index) = blockAt(from + index);
+    }
+    const int last = count - BlockPixels;
+    blockAt(pixels + last) = blockAt(from + last);
+}
+
+// The runs of the rectangle path, which draws figures one at a time; rows of figures go
+// through writeRow().
+void fillRun(QRgb* pixels, int count, QRgb color) {
+    fillPixels(pixels, count, color);
+}
+
+// One figure's line through its inside: penWidth pixels of pen at each end, brush between.
+[[gnu::always_inline]] inline void composeInside(QRgb* pixels, int width, int penWidth, QRgb pen,
+                                                 QRgb brush) {
+    if (width <= 2 * penWidth) {
+        fillPixels(pixels, width, pen);
+    } else if (penWidth == 1) {
+        fillPixels(pixels + 1, width - 2, brush);
+        pixels[0] = pen;
+        pixels[width - 1] = pen;
+    } else {
+        fillPixels(pixels + penWidth, width - 2 * penWidth, brush);
+        fillPixels(pixels, penWidth, pen);
+        fillPixels(pixels + (width - penWidth), penWidth, pen);
+    }
+}
+
+// The most blocks a repeating line is written from: the pattern of equal figures up to 16
+// pixels wide fits into the processor's sixteen vector registers.
+constexpr int MaxPatternBlocks = 7;
+
+// Lines that repeat the pattern's Blocks blocks, written from registers: a copy from memory
+// costs a third more than stores of values already in registers (measured).
+template <int Blocks>
+[[gnu::always_inline]] inline void writeRepeatingLines(QRgb* line, qsizetype pixelsPerLine,
+                                                       int lines, int width, const QRgb* pattern) {
+    constexpr int Period = Blocks * BlockPixels;
+    PixelBlock blocks[Blocks];
+#pragma GCC unroll 16
+    for (int block = 0; block < Blocks; ++block) {
+        blocks[block] = blockAt(pattern + block * BlockPixels);
+    }
+    for (; lines > 0; --lines, line += pixelsPerLine) {
+        int x = 0;
+        for (; x + Period <= width; x += Period) {
+#pragma GCC unroll 16
+            for (int block = 0; block < Blocks; ++block) {
+                blockAt(line + x + block * BlockPixels) = blocks[block];
+            }
+        }
+        copyPixels(line + x, pattern, width - x);
+    }
+}
+
+// A row of figures side by side, all on the surface, in device pixels.
+struct Row {
+    QRgb* firstLine; // its top left pixel in the image
+    qsizetype pixelsPerLine;
+    int lines;
+    int left;
+    int width;
+    int penWidth;
+    const int* columnEdges; // device x of logical x, or null when they are the same
+    // Scratch lines as wide as the surface, at the start of a cache line, so that the lines of
+    // the row read them aligned.
+    QRgb* outlineModel;
+    QRgb* insideModel;
+
+    int insideTop() const { return std::min(penWidth, lines); }
+    int insideBottom() const { return std::max(lines - penWidth, insideTop()); }
+    QRgb* line(int y) const { return firstLine + y * pixelsPerLine; }
+};
+
+// A row of equal figures `width` device pixels wide: every line through the outlines is all
+// pen, and every line through the insides repeats one figure's.
+[[gnu::always_inline]] inline void writeEqualFigures(const Row& row, int width, QRgb pen,
+                                                     QRgb brush) {
+    for (int y = 0; y < row.insideTop(); ++y) {
+        fillPixels(row.line(y), row.width, pen);
+    }
+    for (int y = row.insideBottom(); y < row.lines; ++y) {
+        fillPixels(row.line(y), row.width, pen);
+    }
+    // The pattern: the fewest figures that make whole blocks.
+    const int blocks = width / std::gcd(width, BlockPixels);
+    const int insideLines = row.insideBottom() - row.insideTop();
+    QRgb* const firstInside = row.line(row.insideTop());
+    if (blocks <= MaxPatternBlocks && blocks * BlockPixels <= row.width) {
+        alignas(PixelBlock) QRgb pattern[MaxPatternBlocks * BlockPixels];
+        for (int x = 0; x < blocks * BlockPixels; x += width) {
+            composeInside(pattern + x, width, row.penWidth, pen, brush);
+        }
+        switch (blocks) {
+        case 1:
+            return writeRepeatingLines<1>(firstInside, row.pixelsPerLine, insideLines, row.width,
+                                          pattern);
+        case 3:
+            return writeRepeatingLines<3>(firstInside, row.pixelsPerLine, insideLines, row.width,
+                                          pattern);
+        case 5:
+            return writeRepeatingLines<5>(firstInside, row.pixelsPerLine, insideLines, row.width,
+                                          pattern);
+        case 7:
+            return writeRepeatingLines<7>(firstInside, row.pixelsPerLine, insideLines, row.width,
+                                          pattern);
+        default: // 2, 4 or 6 blocks: a width of 16 pixels or more
+            break;
+        }
+    }
+    for (int x = 0; x < row.width; x += width) {
+        composeInside(row.insideModel + x, width, row.penWidth, pen, brush);
+    }
+    for (int y = 0; y < insideLines; ++y) {
+        copyPixels(firstInside + y * row.pixelsPerLine, row.insideModel, row.width);
+    }
+}
+
+// Composes the row's line through its outlines and the line through its insides once, then
+// writes every line of the row from them: eight of a grid cell's ten lines are copies of one.
+ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Figure* first,
+                                     const FrameRecord::Figure* end) {
+    const auto column = [&row](int logical) {
+        return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
+    };
+    const QRgb pen = first->pen;
+    const QRgb brush = first->brush;
+    const int firstWidth = column(first->right) - column(first->left);
+    bool onePen = true;
+    bool equalFigures = true;
+    for (const FrameRecord::Figure* figure = first; figure != end; ++figure) {
+        onePen = onePen && figure->pen == pen;
+        equalFigures = equalFigures && figure->brush == brush &&
+                       column(figure->right) - column(figure->left) == firstWidth;
+    }
+    if (onePen && equalFigures) {
+        writeEqualFigures(row, firstWidth, pen, brush);
+        return;
+    }
+
+    for (const FrameRecord::Figure* figure = first; figure != end; ++figure) {
+        const int figureLeft = column(figure->left);
+        const int width = column(figure->right) - figureLeft;
+        composeInside(row.insideModel + (figureLeft - row.left), width, row.penWidth, figure->pen,
+                      figure->brush);
+        if (!onePen) {
+            fillPixels(row.outlineModel + (figureLeft - row.left), width, figure->pen);
+        }
+    }
+    for (int y = 0; y < row.lines; ++y) {
+        if (y >= row.insideTop() && y < row.insideBottom()) {
+            copyPixels(row.line(y), row.insideModel, row.width);
+        } else if (onePen) {
+            fillPixels(row.line(y), row.width, pen);
+        } else {
+            copyPixels(row.line(y), row.outlineModel, row.width);
+        }
+    }
 }
 
 } // namespace
@@ -99,9 +265,7 @@ private:
         return m_pixels;
     }
     void writeClipped(const Figure& figure);
-    void writeRow(const Figure* first, const Figure* end);
-    void writeOutline(QRgb* line, const Figure* first, const Figure* end) const;
-    void writeInside(QRgb* line, const Figure* first, const Figure* end) const;
+    void writeWhole(const Figure* first, const Figure* end);
 
     const QImageCanvas& m_canvas;
     QRgb* m_pixels = nullptr;
@@ -122,110 +286,43 @@ void QImageCanvas::RowWriter::write(const Figure* first, std::size_t count) {
         writeClipped(end[-1]);
     }
     if (first != end) {
-        writeRow(first, end);
+        writeWhole(first, end);
     }
 }
 
 // Partly off the surface: clipped, on its own.
 void QImageCanvas::RowWriter::writeClipped(const Figure& figure) {
     const DeviceRect device = m_canvas.deviceRect(figure);
-    m_canvas.rectangleByRuns(pixels(), device, m_canvas.visiblePart(device), figure.pen,
-                             figure.brush);
+    const DeviceRect visible = m_canvas.visiblePart(device);
+    if (visible.left < visible.right && visible.top < visible.bottom) {
+        m_canvas.m_blank = false;
+        m_canvas.rectangleByRuns(pixels(), device, visible, figure.pen, figure.brush);
+    }
 }
 
-void QImageCanvas::RowWriter::writeRow(const Figure* first, const Figure* end) {
+void QImageCanvas::RowWriter::writeWhole(const Figure* first, const Figure* end) {
     const int top = row(first->top);
-    const int bottom = row(first->bottom);
     const int left = column(first->left);
-    const int width = column(end[-1].right) - left;
-    const int penWidth = m_canvas.m_penWidth;
-    const int insideTop = top + penWidth;
-    const int insideBottom = bottom - penWidth;
-    const qsizetype pixelsPerLine = m_canvas.m_pixelsPerLine;
-    const std::size_t lineBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-
-    QRgb* const firstLine = pixels() + top * pixelsPerLine + left;
-    const QRgb* outline = nullptr;
-    const QRgb* inside = nullptr;
-    for (int y = top; y < bottom; ++y) {
-        QRgb* const line = firstLine + (y - top) * pixelsPerLine;
-        const bool isOutline = y < insideTop || y >= insideBottom;
-        const QRgb*& model = isOutline ? outline : inside;
-        if (model != nullptr) {
-            std::memcpy(line, model, lineBytes);
-            continue;
-        }
-        isOutline ? writeOutline(line, first, end) : writeInside(line, first, end);
-        model = line;
-    }
-}
-
-void QImageCanvas::RowWriter::writeOutline(QRgb* line, const Figure* first,
-                                           const Figure* end) const {
-    const QRgb pen = first->pen;
-    if (std::all_of(first, end, [pen](const Figure& figure) { return figure.pen == pen; })) {
-        fillRun(line, column(end[-1].right) - column(first->left), pen);
-        return;
-    }
-    const int left = column(first->left);
-    for (const Figure* figure = first; figure != end; ++figure) {
-        const int figureLeft = column(figure->left);
-        fillRun(line + (figureLeft - left), column(figure->right) - figureLeft, figure->pen);
-    }
-}
-
-void QImageCanvas::RowWriter::writeInside(QRgb* line, const Figure* first,
-                                          const Figure* end) const {
-    const int penWidth = m_canvas.m_penWidth;
-    const int left = column(first->left);
-    if (penWidth == 1) {
-        // Narrow figures get a body unrolled for their width, for loop control would cost as
-        // much as the stores; at ratio 1 the grid's cells are all ten pixels wide, so the
-        // width is dispatched once for the row.
-        const int width = first->right - first->left;
-        if (m_canvas.m_unitRatio &&
-            std::all_of(
-                first, end,
-                [width](const Figure& figure) { return figure.right - figure.left == width; }) &&
-            dispatchWidth<MaxUnrolledWidth>(width, [&](auto fixedWidth) {
-                QRgb* pixels = line;
-                for (const Figure* figure = first; figure != end; ++figure) {
-                    writeInsideLine(pixels, fixedWidth, figure->pen, figure->brush);
-                    pixels += fixedWidth;
-                }
-            })) {
-            return;
-        }
-        for (const Figure* figure = first; figure != end; ++figure) {
-            const int figureLeft = column(figure->left);
-            QRgb* const pixels = line + (figureLeft - left);
-            const int figureWidth = column(figure->right) - figureLeft;
-            if (!dispatchWidth<MaxUnrolledWidth>(figureWidth, [&](auto fixedWidth) {
-                    writeInsideLine(pixels, fixedWidth, figure->pen, figure->brush);
-                })) {
-                writeInsideLine(pixels, figureWidth, figure->pen, figure->brush);
-            }
-        }
-        return;
-    }
-    for (const Figure* figure = first; figure != end; ++figure) {
-        const int figureLeft = column(figure->left);
-        const int width = column(figure->right) - figureLeft;
-        QRgb* const pixels = line + (figureLeft - left);
-        if (width <= 2 * penWidth) {
-            fillRun(pixels, width, figure->pen);
-            continue;
-        }
-        fillRun(pixels, penWidth, figure->pen);
-        fillRun(pixels + penWidth, width - 2 * penWidth, figure->brush);
-        fillRun(pixels + (width - penWidth), penWidth, figure->pen);
+    const Row row{pixels() + top * m_canvas.m_pixelsPerLine + left,
+                  m_canvas.m_pixelsPerLine,
+                  this->row(first->bottom) - top,
+                  left,
+                  column(end[-1].right) - left,
+                  m_canvas.m_penWidth,
+                  m_canvas.m_unitRatio ? nullptr : m_canvas.m_columnEdges.data(),
+                  m_canvas.m_outlineModel,
+                  m_canvas.m_insideModel};
+    // Below a ratio of 1 a row of figures may have no device pixels.
+    if (row.lines > 0 && row.width > 0) {
+        m_canvas.m_blank = false;
+        writeRow(row, first, end);
     }
 }
 
 QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path,
                            qreal devicePixelRatio)
     : m_size(size.expandedTo(QSize(0, 0))), m_background(toQRgb(background)), m_path(path),
-      m_pen(toQRgb(clBlack)), m_brush(toQRgb(clWhite)), m_frames(m_size) {
+      m_frames(m_size) {
     setDevicePixelRatio(devicePixelRatio);
 }
 
@@ -252,10 +349,19 @@ void QImageCanvas::setDevicePixelRatio(qreal ratio) {
     }
     image.setDevicePixelRatio(ratio);
     image.fill(m_background);
+    // Two scratch lines as wide as the image, each starting a cache line.
+    constexpr std::size_t CacheLinePixels = 64 / sizeof(QRgb);
+    const std::size_t modelPixels =
+        (std::size_t(image.width()) + CacheLinePixels - 1) / CacheLinePixels * CacheLinePixels;
+    std::vector<QRgb> lineModels(2 * modelPixels + CacheLinePixels);
+    void* start = lineModels.data();
+    std::size_t space = lineModels.size() * sizeof(QRgb);
+    QRgb* const outlineModel =
+        static_cast<QRgb*>(std::align(64, 2 * modelPixels * sizeof(QRgb), start, space));
+    QRgb* const insideModel = outlineModel + modelPixels;
 
     m_ratio = ratio;
     m_unitRatio = ratio == 1.0;
-    m_recordsInside = m_unitRatio && m_path == RectanglePath::Fast;
     m_penWidth = static_cast<int>(std::max<std::int64_t>(1, std::llround(ratio)));
     m_columnEdges = std::move(columnEdges);
     m_rowEdges = std::move(rowEdges);
@@ -263,22 +369,23 @@ void QImageCanvas::setDevicePixelRatio(qreal ratio) {
     m_deviceWidth = m_image.width();
     m_deviceHeight = m_image.height();
     m_pixelsPerLine = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    m_frames.forget();
-    m_blank = true;
+    m_lineModels = std::move(lineModels);
+    m_outlineModel = outlineModel;
+    m_insideModel = insideModel;
+    forgetFrames();
 }
 
 void QImageCanvas::clear(TColor background) {
     m_image.fill(toQRgb(background));
+    forgetFrames();
+}
+
+void QImageCanvas::forgetFrames() {
+    // Figures not drawn yet would lie under the blank surface: they are dropped.
+    syncRecord();
     m_frames.forget();
+    recordIntoFrame();
     m_blank = true;
-}
-
-void QImageCanvas::setPenColor(TColor color) {
-    m_pen = toQRgb(color);
-}
-
-void QImageCanvas::setBrushColor(TColor color) {
-    m_brush = toQRgb(color);
 }
 
 std::int64_t QImageCanvas::deviceEdge(int logical, const std::vector<int>& edges) const {
@@ -288,51 +395,27 @@ std::int64_t QImageCanvas::deviceEdge(int logical, const std::vector<int>& edges
     return scaledEdge(logical, m_ratio);
 }
 
-void QImageCanvas::rectangleElsewhere(int left, int top, int right, int bottom) {
-    const auto at = [](const std::vector<int>& edges, int logical) {
-        return edges[static_cast<std::size_t>(logical)];
-    };
-    const bool inside = left >= 0 && top >= 0 && right <= m_size.width() &&
-                        bottom <= m_size.height() && left < right && top < bottom;
-    if (inside) {
-        // The edges are on the surface: its pixels lie between the mapped edges.
-        if (at(m_columnEdges, left) == at(m_columnEdges, right) ||
-            at(m_rowEdges, top) == at(m_rowEdges, bottom)) {
-            return;
-        }
-    } else {
-        const DeviceRect visible = visiblePart(deviceRect({left, top, right, bottom, 0, 0}));
-        if (visible.right <= visible.left || visible.bottom <= visible.top) {
-            return;
-        }
-    }
-    if (!m_frames.add(left, top, right, bottom, m_pen, m_brush)) {
-        drawUnrecorded(left, top, right, bottom);
-    } else if (m_path == RectanglePath::General) {
+void QImageCanvas::makeRoom() {
+    syncRecord();
+    if (!m_frames.grow()) {
+        // The frame outgrew its record: what it drew so far goes onto the surface, so that
+        // the rest lies over it.
         drawRecorded();
+        m_frames.overflow();
     }
-}
-
-void QImageCanvas::drawUnrecorded(int left, int top, int right, int bottom) {
-    // The figures before it first, so that it lies over them.
-    drawRecorded();
-    m_blank = false;
-    const DeviceRect figure = deviceRect({left, top, right, bottom, m_pen, m_brush});
-    const DeviceRect visible = visiblePart(figure);
-    if (m_path == RectanglePath::General) {
-        rectangleByPainter(figure, visible, m_pen, m_brush);
-    } else {
-        rectangleByRuns(reinterpret_cast<QRgb*>(m_image.bits()), figure, visible, m_pen, m_brush);
-    }
+    recordIntoFrame();
 }
 
 void QImageCanvas::drawFigures() const {
-    m_blank = false;
     if (m_path == RectanglePath::General) {
         m_frames.drawAdded(false, [this](const Figure* first, std::size_t count) {
             std::for_each(first, first + count, [this](const Figure& figure) {
                 const DeviceRect device = deviceRect(figure);
-                rectangleByPainter(device, visiblePart(device), figure.pen, figure.brush);
+                const DeviceRect visible = visiblePart(device);
+                if (visible.left < visible.right && visible.top < visible.bottom) {
+                    m_blank = false;
+                    rectangleByPainter(device, visible, figure.pen, figure.brush);
+                }
             });
         });
         return;

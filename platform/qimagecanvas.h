@@ -16,19 +16,24 @@
 
 // It also records the frames it draws, so that a widget repaints only what a frame changed.
 // The record stays with the drawing rather than in a canvas of its own that records and passes
-// figures on: that second call per figure costs a sixth of a repaint of the grid (measured), and
-// only the drawing can use what the record knows, that a figure repeats the frame before's at
-// the same place over pixels nothing has touched since, and need not be drawn again.
+// figures on: only the drawing can use what the record knows, that a figure repeats the frame
+// before's at the same place over pixels nothing has touched since, and need not be drawn
+// again.
 //
-// On the scanline path a figure waits in the record until the picture is needed: the end of
-// its frame (takeChangedRect()) or the next call of image(). The frame is then drawn in one
-// pass, a row of cells at a time. The views' own calls cost a fifth of a repaint of the grid
-// (measured), so each of them does no more than record its figure.
+// The figures a view draws are taken down straight into the record, and wait there until the
+// picture is needed: the end of their frame (takeChangedRect()) or the next call of image().
+// The frame is then drawn in one pass, a row of cells at a time.
+//
+// Rectangles fall on the device pixels so: logical edge x falls on device edge round(x *
+// ratio), so [left, right) x [top, bottom) covers the device pixels between the mapped edges:
+// neighbouring cells stay within one device pixel of each other's size and never overlap. The
+// outline is penWidth() device pixels wide on each side; a figure too small for an inside is
+// all pen. Only the device pixels on the surface are drawn.
 class QImageCanvas final : public TCanvas {
 public:
     enum class RectanglePath {
         Fast,   // rectangles are written straight into the surface's scanlines
-        General // every rectangle is filled through QPainter, the ordinary way, at once
+        General // every rectangle is filled through QPainter, the ordinary way
     };
 
     // A surface of the given logical size, filled with the background colour, holding
@@ -36,30 +41,13 @@ public:
     QImageCanvas(QSize size, TColor background, RectanglePath path = RectanglePath::Fast,
                  qreal devicePixelRatio = 1.0);
 
-    void setPenColor(TColor color) override;
-    void setBrushColor(TColor color) override;
-
-    // Logical edge x falls on device edge round(x * ratio), so [left, right) x [top, bottom)
-    // covers the device pixels between the mapped edges: neighbouring cells stay within one
-    // device pixel of each other's size and never overlap. The outline is penWidth() device
-    // pixels wide on each side; a figure too small for an inside is all pen. Only the device
-    // pixels on the surface are drawn.
-    void Rectangle(int left, int top, int right, int bottom) override {
-        // The grid's case in a few instructions: at ratio 1 on the scanline path, a figure
-        // inside the surface is only recorded.
-        if (m_recordsInside && left >= 0 && top >= 0 && right <= m_size.width() &&
-            bottom <= m_size.height() && left < right && top < bottom &&
-            m_frames.addInRoom(left, top, right, bottom, m_pen, m_brush)) {
-            return;
-        }
-        rectangleElsewhere(left, top, right, bottom);
-    }
-
     // Ends a frame, the rectangles drawn since the last call, and returns the logical pixels it
     // changed; see FrameRecord::takeChangedRect().
     QRect takeChangedRect() {
         drawRecorded();
-        return m_frames.takeChangedRect();
+        const QRect changed = m_frames.takeChangedRect();
+        recordIntoFrame();
+        return changed;
     }
 
     // Starts again on a blank surface, the background colour, at another ratio (ratio > 0);
@@ -86,7 +74,10 @@ public:
     void clear(TColor background);
 
     // Nothing has been drawn on the surface since it was made, cleared or given another ratio.
-    bool isBlank() const { return m_blank && !m_frames.hasUndrawn(); }
+    bool isBlank() const {
+        drawRecorded();
+        return m_blank;
+    }
 
 private:
     using Figure = FrameRecord::Figure;
@@ -97,9 +88,13 @@ private:
     };
     class RowWriter;
 
-    void rectangleElsewhere(int left, int top, int right, int bottom);
-    void drawUnrecorded(int left, int top, int right, int bottom);
+    void makeRoom() override;
+    // The record learns how far the figures taken down reach, and takes the next ones.
+    void syncRecord() const { m_frames.recorded(recordNext()); }
+    void recordIntoFrame() { recordInto(m_frames.next(), m_frames.end()); }
+    void forgetFrames();
     void drawRecorded() const {
+        syncRecord();
         if (m_frames.hasUndrawn()) {
             drawFigures();
         }
@@ -117,22 +112,19 @@ private:
     const QSize m_size;
     const QRgb m_background;
     const RectanglePath m_path;
-    // The views set the pen and the brush just before every rectangle. Kept apart, so that
-    // the compiler cannot read both with one load: that load would wait for both stores to
-    // reach the cache, where each of two loads takes its value from its own store (measured:
-    // a sixteenth of a repaint of the grid).
-    QRgb m_pen;
     int m_penWidth = 1;
-    QRgb m_brush;
 
     qreal m_ratio = 1.0;
     bool m_unitRatio = true;        // device pixels are logical pixels: no mapping at all
-    bool m_recordsInside = true;    // that, on the scanline path
     std::vector<int> m_columnEdges; // device x of logical x, for 0 <= x <= width
     std::vector<int> m_rowEdges;    // device y of logical y, for 0 <= y <= height
     int m_deviceWidth = 0;
     int m_deviceHeight = 0;
     qsizetype m_pixelsPerLine = 0;
+    // Scratch lines for the scanline path, as wide as the image.
+    std::vector<QRgb> m_lineModels;
+    QRgb* m_outlineModel = nullptr;
+    QRgb* m_insideModel = nullptr;
 
     // Mutable so that image() can draw the figures that wait in the record.
     mutable QImage m_image;

@@ -8,9 +8,10 @@
 #include <QColor>
 #include <QRgb>
 
-inline QRgb toQRgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
+constexpr QRgb toQRgb(TColor color) {
+    return argb32(color);
 }
+static_assert(toQRgb(TColor{1, 2, 3}) == qRgb(1, 2, 3));
 
 inline QColor toQColor(TColor color) {
     return QColor(color.red, color.green, color.blue);

@@ -1,34 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// What the two views ask of the canvas: the order of calls and the fill of every cell.
+// What the two views ask of the canvas: every cell in order, and its colours.
 #include "walker/gridviews.h"
 #include "walkerfixture.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// Records the calls the views make, in order.
+// Keeps every figure the views draw, in order, with the colours it is drawn in.
 class RecordingCanvas final : public TCanvas {
 public:
-    enum class Call { Pen, Brush, Rectangle };
-    struct Entry {
-        Call call;
-        TColor color;
-        int left, top, right, bottom;
-    };
+    RecordingCanvas() { makeRoom(); }
 
-    void setPenColor(TColor color) override { entries.push_back({Call::Pen, color, 0, 0, 0, 0}); }
-    void setBrushColor(TColor color) override {
-        entries.push_back({Call::Brush, color, 0, 0, 0, 0});
-    }
-    void Rectangle(int left, int top, int right, int bottom) override {
-        entries.push_back({Call::Rectangle, {}, left, top, right, bottom});
+    std::vector<CanvasFigure> figures() const {
+        return {m_storage.begin(), m_storage.begin() + (recordNext() - m_storage.data())};
     }
 
-    std::vector<Entry> entries;
+private:
+    void makeRoom() override {
+        const std::ptrdiff_t taken = m_storage.empty() ? 0 : recordNext() - m_storage.data();
+        m_storage.resize(std::max<std::size_t>(64, 2 * m_storage.size()));
+        recordInto(m_storage.data() + taken, m_storage.data() + m_storage.size());
+    }
+
+    std::vector<CanvasFigure> m_storage;
 };
 
 enum class View { OneCell, History };
@@ -70,31 +69,30 @@ void tst_GridViews::paintsEveryCellInOrder() {
     const auto visited = visitedCells(*walker);
 
     RecordingCanvas canvas;
+    // Colours the views never use, so that a cell drawn before its colours are set shows.
+    canvas.setPenColor(clNavy);
+    canvas.setBrushColor(clNavy);
     if (view == View::OneCell) {
         DrawOneCell(canvas, *walker);
     } else {
         DrawHistory(canvas, *walker);
     }
 
-    QCOMPARE(canvas.entries.size(), std::size_t(3 * 39 * 40));
-    std::size_t at = 0;
+    const std::vector<CanvasFigure> figures = canvas.figures();
+    QCOMPARE(figures.size(), std::size_t(39 * 40));
+    auto figure = figures.begin();
     for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 39; ++column) {
+        for (int column = 0; column < 39; ++column, ++figure) {
             const bool marked = view == View::OneCell
                                     ? (column == walker->CurX && row == walker->CurY)
                                     : visited.count({column, row}) > 0;
-            const auto& pen = canvas.entries[at++];
-            const auto& brush = canvas.entries[at++];
-            const auto& rectangle = canvas.entries[at++];
-            QVERIFY(pen.call == RecordingCanvas::Call::Pen && pen.color == clBlack);
-            QVERIFY(brush.call == RecordingCanvas::Call::Brush);
-            QVERIFY2(brush.color == (marked ? clRed : clBtnFace),
-                     qPrintable(QString("cell (%1, %2)").arg(column).arg(row)));
-            QVERIFY(rectangle.call == RecordingCanvas::Call::Rectangle);
-            QCOMPARE(rectangle.left, column * 10);
-            QCOMPARE(rectangle.top, row * 10);
-            QCOMPARE(rectangle.right, column * 10 + 10);
-            QCOMPARE(rectangle.bottom, row * 10 + 10);
+            const QString cell = QString("cell (%1, %2)").arg(column).arg(row);
+            QVERIFY2(figure->pen == argb32(clBlack), qPrintable(cell));
+            QVERIFY2(figure->brush == argb32(marked ? clRed : clBtnFace), qPrintable(cell));
+            QCOMPARE(figure->left, column * 10);
+            QCOMPARE(figure->top, row * 10);
+            QCOMPARE(figure->right, column * 10 + 10);
+            QCOMPARE(figure->bottom, row * 10 + 10);
         }
     }
 }
