@@ -111,26 +111,51 @@ void fillRun(QRgb* pixels, int count, QRgb color) {
 // pixels wide fits into the processor's sixteen vector registers.
 constexpr int MaxPatternBlocks = 7;
 
-// Lines that repeat the pattern's Blocks blocks, written from registers: a copy from memory
-// costs a third more than stores of values already in registers (measured).
+// Pixels to the first block boundary of the image's memory at or after `pixels`: stores that
+// stay within a cache line are cheaper, and the lines of the window's image start at every
+// other pixel of a block.
+[[gnu::always_inline]] inline int pixelsToBlockBoundary(const QRgb* pixels) {
+    return int((-(reinterpret_cast<std::uintptr_t>(pixels) / sizeof(QRgb))) % BlockPixels);
+}
+
+// A line of the image in one colour, its stores aligned but for the first and the last.
+[[gnu::always_inline]] inline void fillLine(QRgb* line, int count, QRgb color) {
+    if (count < BlockPixels) {
+        fillPixels(line, count, color);
+        return;
+    }
+    const PixelBlock block = {color, color, color, color, color, color, color, color};
+    blockAt(line) = block;
+    for (int x = pixelsToBlockBoundary(line); x < count - BlockPixels; x += BlockPixels) {
+        blockAt(line + x) = block;
+    }
+    blockAt(line + (count - BlockPixels)) = block;
+}
+
+// Lines that repeat the first Period pixels of the pattern, which holds two periods, written
+// from registers with aligned stores: a copy from memory costs a third more than stores of
+// values already in registers (measured).
 template <int Blocks>
 [[gnu::always_inline]] inline void writeRepeatingLines(QRgb* line, qsizetype pixelsPerLine,
                                                        int lines, int width, const QRgb* pattern) {
     constexpr int Period = Blocks * BlockPixels;
-    PixelBlock blocks[Blocks];
-#pragma GCC unroll 16
-    for (int block = 0; block < Blocks; ++block) {
-        blocks[block] = blockAt(pattern + block * BlockPixels);
-    }
     for (; lines > 0; --lines, line += pixelsPerLine) {
-        int x = 0;
+        blockAt(line) = blockAt(pattern);
+        // The pattern as it falls from the first aligned pixel on.
+        const int start = pixelsToBlockBoundary(line);
+        PixelBlock blocks[Blocks];
+#pragma GCC unroll 16
+        for (int block = 0; block < Blocks; ++block) {
+            blocks[block] = blockAt(pattern + start + block * BlockPixels);
+        }
+        int x = start;
         for (; x + Period <= width; x += Period) {
 #pragma GCC unroll 16
             for (int block = 0; block < Blocks; ++block) {
                 blockAt(line + x + block * BlockPixels) = blocks[block];
             }
         }
-        copyPixels(line + x, pattern, width - x);
+        copyPixels(line + x, pattern + start, width - x);
     }
 }
 
@@ -158,18 +183,18 @@ struct Row {
 [[gnu::always_inline]] inline void writeEqualFigures(const Row& row, int width, QRgb pen,
                                                      QRgb brush) {
     for (int y = 0; y < row.insideTop(); ++y) {
-        fillPixels(row.line(y), row.width, pen);
+        fillLine(row.line(y), row.width, pen);
     }
     for (int y = row.insideBottom(); y < row.lines; ++y) {
-        fillPixels(row.line(y), row.width, pen);
+        fillLine(row.line(y), row.width, pen);
     }
     // The pattern: the fewest figures that make whole blocks.
     const int blocks = width / std::gcd(width, BlockPixels);
     const int insideLines = row.insideBottom() - row.insideTop();
     QRgb* const firstInside = row.line(row.insideTop());
     if (blocks <= MaxPatternBlocks && blocks * BlockPixels <= row.width) {
-        alignas(PixelBlock) QRgb pattern[MaxPatternBlocks * BlockPixels];
-        for (int x = 0; x < blocks * BlockPixels; x += width) {
+        alignas(PixelBlock) QRgb pattern[2 * MaxPatternBlocks * BlockPixels];
+        for (int x = 0; x < 2 * blocks * BlockPixels; x += width) {
             composeInside(pattern + x, width, row.penWidth, pen, brush);
         }
         switch (blocks) {
@@ -207,17 +232,21 @@ ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Figure* 
     const QRgb pen = first->pen;
     const QRgb brush = first->brush;
     const int firstWidth = column(first->right) - column(first->left);
-    bool onePen = true;
-    bool equalFigures = true;
-    for (const FrameRecord::Figure* figure = first; figure != end; ++figure) {
-        onePen = onePen && figure->pen == pen;
-        equalFigures = equalFigures && figure->brush == brush &&
-                       column(figure->right) - column(figure->left) == firstWidth;
-    }
-    if (onePen && equalFigures) {
+    // Looked at without the column mapping where there is none: this runs for every figure.
+    const auto equalTo = [first, end, firstWidth](auto column) {
+        return std::all_of(first, end, [&](const FrameRecord::Figure& figure) {
+            return std::memcmp(&figure.pen, &first->pen, 2 * sizeof(QRgb)) == 0 &&
+                   column(figure.right) - column(figure.left) == firstWidth;
+        });
+    };
+    const bool equalFigures =
+        row.columnEdges == nullptr ? equalTo([](int logical) { return logical; }) : equalTo(column);
+    if (equalFigures) {
         writeEqualFigures(row, firstWidth, pen, brush);
         return;
     }
+    const bool onePen = std::all_of(
+        first, end, [pen](const FrameRecord::Figure& figure) { return figure.pen == pen; });
 
     for (const FrameRecord::Figure* figure = first; figure != end; ++figure) {
         const int figureLeft = column(figure->left);
@@ -232,7 +261,7 @@ ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Figure* 
         if (y >= row.insideTop() && y < row.insideBottom()) {
             copyPixels(row.line(y), row.insideModel, row.width);
         } else if (onePen) {
-            fillPixels(row.line(y), row.width, pen);
+            fillLine(row.line(y), row.width, pen);
         } else {
             copyPixels(row.line(y), row.outlineModel, row.width);
         }

@@ -11,13 +11,19 @@ constexpr TColor PlainCellFill = clBtnFace;
 
 template <class IsMarked>
 void drawGrid(TCanvas& canvas, const WalkerState& state, IsMarked isMarked) {
-    for (std::int32_t row = 0; row < state.GridRows; ++row) {
-        const std::int32_t top = row * state.CellHeight;
-        for (std::int32_t column = 0; column < state.GridCols; ++column) {
-            const std::int32_t left = column * state.CellWidth;
+    // Read once: the canvas takes figures down inline, and the compiler cannot tell that its
+    // stores leave the state alone.
+    const std::int32_t rows = state.GridRows;
+    const std::int32_t columns = state.GridCols;
+    const std::int32_t cellWidth = state.CellWidth;
+    const std::int32_t cellHeight = state.CellHeight;
+    for (std::int32_t row = 0; row < rows; ++row) {
+        const std::int32_t top = row * cellHeight;
+        for (std::int32_t column = 0; column < columns; ++column) {
+            const std::int32_t left = column * cellWidth;
             canvas.setPenColor(CellOutline);
             canvas.setBrushColor(isMarked(column, row) ? MarkedCellFill : PlainCellFill);
-            canvas.Rectangle(left, top, left + state.CellWidth, top + state.CellHeight);
+            canvas.Rectangle(left, top, left + cellWidth, top + cellHeight);
         }
     }
 }
