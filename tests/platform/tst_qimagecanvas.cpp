@@ -118,6 +118,8 @@ private slots:
     void repeatedFiguresLeaveNoStalePixel_data();
     void repeatedFiguresLeaveNoStalePixel();
     void aCopyOfTheImageKeepsItsPicture();
+    void rowsMatchThePainterAtEveryAlignment_data();
+    void rowsMatchThePainterAtEveryAlignment();
 };
 
 void tst_QImageCanvas::rectanglePixels() {
@@ -546,6 +548,51 @@ void tst_QImageCanvas::aCopyOfTheImageKeepsItsPicture() {
     QCOMPARE(halfway.pixel(105, 105), rgb(clNavy));
     QCOMPARE(halfway.pixel(115, 105), rgb(clBtnFace));
     QCOMPARE(canvas.image().pixel(115, 105), rgb(clNavy));
+}
+
+void tst_QImageCanvas::rowsMatchThePainterAtEveryAlignment_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("left");
+
+    // Over eight widths the surface's lines start at every pixel of a 32-byte block, and so do
+    // rows of figures that start at an odd pixel.
+    for (int width = 420; width < 428; ++width) {
+        QTest::addRow("%d pixels wide", width) << width << 0;
+        QTest::addRow("%d pixels wide, rows from x = 3", width) << width << 3;
+    }
+}
+
+void tst_QImageCanvas::rowsMatchThePainterAtEveryAlignment() {
+    QFETCH(int, width);
+    QFETCH(int, left);
+    const QSize size(width, 430);
+    QImageCanvas fast(size, Background, Path::Fast);
+    QImageCanvas general(size, Background, Path::General);
+
+    std::set<int> every;
+    for (int cell = 0; cell < 39 * 40; ++cell) {
+        every.insert(cell);
+    }
+    // Rows of equal cells of each width from one to sixteen pixels, and the grid plain, all
+    // marked and partly marked.
+    std::vector<Shape> equalRows;
+    for (int cellWidth = 1; cellWidth <= 16; ++cellWidth) {
+        for (int x = 0; left + x + cellWidth <= width; x += cellWidth) {
+            equalRows.push_back({x, 20 * cellWidth, x + cellWidth, 20 * cellWidth + 10});
+        }
+    }
+    for (const std::vector<Shape>& shapes :
+         {grid(), grid(every), grid({0, 1, 2, 40, 41, 500, 1559}), equalRows}) {
+        for (QImageCanvas* canvas : {&fast, &general}) {
+            for (const Shape& shape : shapes) {
+                canvas->setPenColor(shape.pen);
+                canvas->setBrushColor(shape.brush);
+                canvas->Rectangle(shape.left + left, shape.top, shape.right + left, shape.bottom);
+            }
+            canvas->takeChangedRect();
+        }
+        QCOMPARE(fast.image(), general.image());
+    }
 }
 
 QTEST_MAIN(tst_QImageCanvas)
