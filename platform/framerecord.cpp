@@ -14,11 +14,10 @@ QRect FrameRecord::takeChangedRect() {
         changed = QRect(QPoint(0, 0), m_surface);
     } else {
         // Bounds of the figures that may have changed pixels: those unlike their predecessor,
-        // or all of them when the frame draws other shapes than the one before.
+        // or all of them.
         Bounds bounds = m_findings.changed;
-        const bool onlyUnlikeChange = m_findings.apart && m_previousApart
-                                          ? true
-                                          : m_findings.sameShapes && !m_findings.shapesUnknown;
+        const bool onlyUnlikeChange = (m_findings.apart && m_previousApart) ||
+                                      (m_findings.sameShapes && !m_findings.shapesUnknown);
         if (!onlyUnlikeChange || m_figures != m_previousFigures) {
             bounds = {};
             std::for_each(m_frame.begin(), m_frame.begin() + std::ptrdiff_t(m_figures),

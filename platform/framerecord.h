@@ -52,20 +52,21 @@ public:
 
     // Calls draw(first, count) for the figures recorded since the last call that have pixels on
     // the surface, in order, in runs of figures side by side: equally high, each starting where
-    // the one before ends. With skipShown, it leaves out the figures whose pixels the surface
-    // shows already: the frame before drew the same figure at the same place in its order, no
-    // other figure of that frame overlapped it, and no figure of this frame up to it does. Only
-    // frames whose figures lie apart, as a grid's cells drawn row by row, are compared so; any
-    // other frame is drawn whole.
+    // the one before ends. With skipShown, it leaves out figures whose pixels the surface shows
+    // already. It does so only while this frame and the one before lie apart, no figure of
+    // either overlapping another, as a grid's cells drawn row by row do: a figure like the one
+    // at its place in the frame before shows already, and of each run only the figures from the
+    // first unlike one to the last are drawn. Any other frame is drawn whole.
     template <class Draw>
     void drawAdded(bool skipShown, Draw&& draw);
 
     // Ends a frame, the rectangles recorded since the last call, all of them through
     // drawAdded(), and returns a rectangle holding every pixel that it changed (empty if none),
-    // in logical pixels. A frame that draws the same rectangles in the same order as the frame
-    // before changes at most the rectangles drawn in other colours: each pixel shows the last
-    // figure drawn over it, which is then the same figure as before. Any other frame counts as
-    // changing all it drew.
+    // in logical pixels. Only the figures unlike the one at their place in the frame before can
+    // change pixels when both frames lie apart, each pixel then showing the one figure of
+    // either that covers it, or when the frame draws the same rectangles in the same order as
+    // the one before, each pixel then showing the last figure drawn over it, the same figure
+    // as before. Any other frame counts as changing all it drew.
     QRect takeChangedRect();
 
     // The surface was cleared: forgets the frames drawn so far, the figures not yet drawn
