@@ -4,8 +4,9 @@
 // that fills the same pixels the ordinary way. The grid repaints 1560 small rectangles every
 // 5 ms, so the scanline path avoids per-call overhead: no QPainter, no QRect arithmetic, at
 // ratio 1 no mapping at all, and one detach check a frame. It writes a row of cells line by
-// line across the row: every line is the top one's outline or the first one inside, so it
-// composes those two and copies them to the rest. A step changes one or two cells, and the
+// line across the row: every line is the one through the outlines or the one through the
+// insides, so it composes those two and copies them to the rest; a row of equal cells repeats
+// a few blocks of pixels that stay in registers. A step changes one or two cells, and the
 // frame record finds them without reading a pixel: only those are drawn, and only those reach
 // the screen.
 #include "platform/qimagecanvas.h"
@@ -17,12 +18,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <numeric>
 #include <stdexcept>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -35,8 +36,8 @@ std::int64_t scaledEdge(std::int64_t logical, qreal ratio) {
 }
 
 // Eight pixels, one store of the widest kind that x86-64 processors commonly have; where they
-// lack it, and elsewhere, the compiler splits it in two or four.
-// Read and written through the unaligned kind: the compiler splits a 32-byte memcpy in two.
+// lack it, and elsewhere, the compiler splits it in two or four. Pixels are read and written
+// through the unaligned kind rather than memcpy, which the compiler splits in two.
 using PixelBlock = QRgb __attribute__((vector_size(32)));
 using UnalignedPixelBlock = QRgb __attribute__((vector_size(32), aligned(alignof(QRgb))));
 constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
@@ -51,9 +52,12 @@ constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
 
 // Rows are written with the widest stores the processor has: whole-frame repaints are store
 // bound, and the x86-64 baseline's 16-byte stores are a third slower than 32-byte ones.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
 #define ZORVELAT_WIDEST_STORES __attribute__((target_clones("avx2", "default")))
-#else
+#endif
+#endif
+#ifndef ZORVELAT_WIDEST_STORES
 #define ZORVELAT_WIDEST_STORES
 #endif
 
@@ -83,12 +87,6 @@ constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
     }
     const int last = count - BlockPixels;
     blockAt(pixels + last) = blockAt(from + last);
-}
-
-// The runs of the rectangle path, which draws figures one at a time; rows of figures go
-// through writeRow().
-void fillRun(QRgb* pixels, int count, QRgb color) {
-    fillPixels(pixels, count, color);
 }
 
 // One figure's line through its inside: penWidth pixels of pen at each end, brush between.
@@ -222,8 +220,8 @@ struct Row {
     }
 }
 
-// Composes the row's line through its outlines and the line through its insides once, then
-// writes every line of the row from them: eight of a grid cell's ten lines are copies of one.
+// A row of equal figures repeats a pattern; any other row is composed once, its line through
+// the outlines and its line through the insides, and every line of the row is a copy of one.
 ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Figure* first,
                                      const FrameRecord::Figure* end) {
     const auto column = [&row](int logical) {
@@ -484,12 +482,12 @@ void QImageCanvas::rectangleByRuns(QRgb* pixels, const DeviceRect& figure,
     QRgb* line = pixels + visible.top * m_pixelsPerLine;
     for (std::int64_t y = visible.top; y < visible.bottom; ++y, line += m_pixelsPerLine) {
         if (y < insideTop || y >= insideBottom) {
-            fillRun(line + left, right - left, pen);
+            fillPixels(line + left, right - left, pen);
             continue;
         }
-        fillRun(line + left, insideLeft - left, pen);
-        fillRun(line + insideLeft, insideRight - insideLeft, brush);
-        fillRun(line + insideRight, right - insideRight, pen);
+        fillPixels(line + left, insideLeft - left, pen);
+        fillPixels(line + insideLeft, insideRight - insideLeft, brush);
+        fillPixels(line + insideRight, right - insideRight, pen);
     }
 }
 
