@@ -50,13 +50,14 @@ public:
     // Whether figures are recorded that have not been through drawAdded() yet.
     bool hasUndrawn() const { return m_drawn < m_figures; }
 
-    // Calls draw(first, count) for the figures recorded since the last call that have pixels on
-    // the surface, in order, in runs of figures side by side: equally high, each starting where
-    // the one before ends. With skipShown, it leaves out figures whose pixels the surface shows
-    // already. It does so only while this frame and the one before lie apart, no figure of
-    // either overlapping another, as a grid's cells drawn row by row do: a figure like the one
-    // at its place in the frame before shows already, and of each run only the figures from the
-    // first unlike one to the last are drawn. Any other frame is drawn whole.
+    // Calls draw(first, count, equal) for the figures recorded since the last call that have
+    // pixels on the surface, in order, in runs of figures side by side: equally high, each
+    // starting where the one before ends; equal says that they also have the same width and
+    // colours, as a row of a grid's plain cells has. With skipShown, it leaves out figures whose
+    // pixels the surface shows already. It does so only while this frame and the one before lie
+    // apart, no figure of either overlapping another, as a grid's cells drawn row by row do: a
+    // figure like the one at its place in the frame before shows already, and of each run only the
+    // figures from the first unlike one to the last are drawn. Any other frame is drawn whole.
     template <class Draw>
     void drawAdded(bool skipShown, Draw&& draw);
 
@@ -122,8 +123,12 @@ private:
                figure.bottom > 0 && figure.left < m_surface.width() &&
                figure.top < m_surface.height();
     }
-    // The end of the run of figures side by side from figures[first], before `end`.
-    std::size_t runEnd(std::size_t first, std::size_t end) const;
+    // The run of figures side by side from figures[first], before `end`.
+    struct Run {
+        std::size_t end;
+        bool equal; // in width and colours
+    };
+    Run run(std::size_t first, std::size_t end) const;
     static bool sameFigure(const Figure& figure, const Figure& predecessor) {
         return std::memcmp(&figure, &predecessor, sizeof(Figure)) == 0;
     }
@@ -147,11 +152,13 @@ private:
     Findings m_findings;
 };
 
-inline std::size_t FrameRecord::runEnd(std::size_t first, std::size_t end) const {
+inline FrameRecord::Run FrameRecord::run(std::size_t first, std::size_t end) const {
     const Figure* const figures = m_frame.data();
     const Figure& start = figures[first];
     const int width = m_surface.width();
+    const int figureWidth = start.right - start.left;
     std::size_t index = first + 1;
+    bool equal = true;
     // A figure beside one on the surface is on it too unless it starts past the right edge.
     for (int right = start.right; index < end && right < width; ++index) {
         const Figure& figure = figures[index];
@@ -160,8 +167,10 @@ inline std::size_t FrameRecord::runEnd(std::size_t first, std::size_t end) const
             break;
         }
         right = figure.right;
+        equal = equal && figure.right - figure.left == figureWidth &&
+                std::memcmp(&figure.pen, &start.pen, sizeof(Figure) - ShapeBytes) == 0;
     }
-    return index;
+    return {index, equal};
 }
 
 template <class Draw>
@@ -185,13 +194,13 @@ void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
             ++index;
             continue;
         }
-        const std::size_t runEnd = this->runEnd(index, end);
+        const auto [runEnd, equal] = run(index, end);
         findings.followRun(first, figures[runEnd - 1].right);
         // The figures of the run that the frame before drew too, at the same place in its order.
         const std::size_t comparedEnd = std::clamp(compared, index, runEnd);
         const std::size_t runFigures = runEnd - index;
         if (comparedEnd == index) {
-            draw(&first, runFigures);
+            draw(&first, runFigures, equal);
         } else if (previousApart && findings.apart) {
             // Both frames lie apart, so each pixel shows the one figure of either that covers
             // it: a figure like its predecessor shows already, and the pixels that change are
@@ -219,7 +228,7 @@ void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
                 }
             }
             if (drawEnd > firstUnlike) {
-                draw(figures + firstUnlike, drawEnd - firstUnlike);
+                draw(figures + firstUnlike, drawEnd - firstUnlike, equal);
             }
         } else {
             // Drawn whole; the figures unlike their predecessors are the ones that may change.
@@ -230,7 +239,7 @@ void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
                     findings.changed.include(figures[figure]);
                 }
             }
-            draw(&first, runFigures);
+            draw(&first, runFigures, equal);
         }
         index = runEnd;
     }

@@ -153,7 +153,18 @@ template <int Blocks>
                 blockAt(line + x + block * BlockPixels) = blocks[block];
             }
         }
-        copyPixels(line + x, pattern + start, width - x);
+        // Less than a period is left: its whole blocks, and the pixels after them in a block
+        // that ends with the line. Loops here would become calls of memcpy.
+#pragma GCC unroll 16
+        for (int block = 0; block < Blocks; ++block) {
+            if (x + (block + 1) * BlockPixels > width) {
+                break;
+            }
+            blockAt(line + x + block * BlockPixels) = blocks[block];
+        }
+        int lastBlock = start + (width - x) - BlockPixels;
+        lastBlock += lastBlock < 0 ? Period : 0;
+        blockAt(line + (width - BlockPixels)) = blockAt(pattern + lastBlock);
     }
 }
 
@@ -220,25 +231,28 @@ struct Row {
     }
 }
 
+// Whether the figures are all `width` device pixels wide.
+template <class Column>
+bool haveWidth(const FrameRecord::Figure* first, const FrameRecord::Figure* end, int width,
+               Column column) {
+    return std::all_of(first, end, [&](const FrameRecord::Figure& figure) {
+        return column(figure.right) - column(figure.left) == width;
+    });
+}
+
 // A row of equal figures repeats a pattern; any other row is composed once, its line through
 // the outlines and its line through the insides, and every line of the row is a copy of one.
 ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Figure* first,
-                                     const FrameRecord::Figure* end) {
+                                     const FrameRecord::Figure* end, bool equal) {
     const auto column = [&row](int logical) {
         return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
     };
     const QRgb pen = first->pen;
     const QRgb brush = first->brush;
     const int firstWidth = column(first->right) - column(first->left);
-    // Looked at without the column mapping where there is none: this runs for every figure.
-    const auto equalTo = [first, end, firstWidth](auto column) {
-        return std::all_of(first, end, [&](const FrameRecord::Figure& figure) {
-            return std::memcmp(&figure.pen, &first->pen, 2 * sizeof(QRgb)) == 0 &&
-                   column(figure.right) - column(figure.left) == firstWidth;
-        });
-    };
+    // Figures of equal logical width may differ by a device pixel at other ratios.
     const bool equalFigures =
-        row.columnEdges == nullptr ? equalTo([](int logical) { return logical; }) : equalTo(column);
+        equal && (row.columnEdges == nullptr || haveWidth(first, end, firstWidth, column));
     if (equalFigures) {
         writeEqualFigures(row, firstWidth, pen, brush);
         return;
@@ -273,7 +287,8 @@ class QImageCanvas::RowWriter {
 public:
     explicit RowWriter(const QImageCanvas& canvas) : m_canvas(canvas) {}
 
-    void write(const Figure* first, std::size_t count);
+    // Figures side by side, equal ones if so.
+    void write(const Figure* first, std::size_t count, bool equal);
 
 private:
     int column(int logical) const {
@@ -292,13 +307,13 @@ private:
         return m_pixels;
     }
     void writeClipped(const Figure& figure);
-    void writeWhole(const Figure* first, const Figure* end);
+    void writeWhole(const Figure* first, const Figure* end, bool equal);
 
     const QImageCanvas& m_canvas;
     QRgb* m_pixels = nullptr;
 };
 
-void QImageCanvas::RowWriter::write(const Figure* first, std::size_t count) {
+void QImageCanvas::RowWriter::write(const Figure* first, std::size_t count, bool equal) {
     const Figure* end = first + count;
     const QSize size = m_canvas.m_size;
     if (first->top < 0 || first->bottom > size.height()) {
@@ -313,7 +328,7 @@ void QImageCanvas::RowWriter::write(const Figure* first, std::size_t count) {
         writeClipped(end[-1]);
     }
     if (first != end) {
-        writeWhole(first, end);
+        writeWhole(first, end, equal);
     }
 }
 
@@ -327,7 +342,7 @@ void QImageCanvas::RowWriter::writeClipped(const Figure& figure) {
     }
 }
 
-void QImageCanvas::RowWriter::writeWhole(const Figure* first, const Figure* end) {
+void QImageCanvas::RowWriter::writeWhole(const Figure* first, const Figure* end, bool equal) {
     const int top = row(first->top);
     const int left = column(first->left);
     const Row row{pixels() + top * m_canvas.m_pixelsPerLine + left,
@@ -342,7 +357,7 @@ void QImageCanvas::RowWriter::writeWhole(const Figure* first, const Figure* end)
     // Below a ratio of 1 a row of figures may have no device pixels.
     if (row.lines > 0 && row.width > 0) {
         m_canvas.m_blank = false;
-        writeRow(row, first, end);
+        writeRow(row, first, end, equal);
     }
 }
 
@@ -435,7 +450,7 @@ void QImageCanvas::makeRoom() {
 
 void QImageCanvas::drawFigures() const {
     if (m_path == RectanglePath::General) {
-        m_frames.drawAdded(false, [this](const Figure* first, std::size_t count) {
+        m_frames.drawAdded(false, [this](const Figure* first, std::size_t count, bool) {
             std::for_each(first, first + count, [this](const Figure& figure) {
                 const DeviceRect device = deviceRect(figure);
                 const DeviceRect visible = visiblePart(device);
@@ -448,8 +463,9 @@ void QImageCanvas::drawFigures() const {
         return;
     }
     RowWriter rows(*this);
-    m_frames.drawAdded(
-        true, [&rows](const Figure* first, std::size_t count) { rows.write(first, count); });
+    m_frames.drawAdded(true, [&rows](const Figure* first, std::size_t count, bool equal) {
+        rows.write(first, count, equal);
+    });
 }
 
 QImageCanvas::DeviceRect QImageCanvas::deviceRect(const Figure& figure) const {
