@@ -8,11 +8,16 @@
 
 #include "platform/colors.h"
 
+#include <cstddef>
 #include <cstdint>
 
-// A rectangle as the canvas takes it down: its edges and the colours it is drawn in.
-struct CanvasFigure {
+// A rectangle as the canvas takes it down: its edges, and apart from them, so that a frame's
+// shapes and its colours can each be compared with another frame's at once, the colours it is
+// drawn in.
+struct CanvasShape {
     std::int32_t left, top, right, bottom;
+};
+struct CanvasColours {
     std::uint32_t pen, brush; // argb32()
 };
 
@@ -34,11 +39,13 @@ public:
     // inside with the brush: right and bottom lie outside the figure, so rectangles that share
     // an edge coordinate do not overlap. A rectangle with no pixels draws nothing.
     void Rectangle(int left, int top, int right, int bottom) {
-        const CanvasFigure figure{left, top, right, bottom, m_pen, m_brush};
-        if (m_next == m_end) [[unlikely]] {
+        const CanvasColours colours{m_pen, m_brush};
+        if (m_next == m_room) [[unlikely]] {
             makeRoom();
         }
-        *m_next++ = figure;
+        m_shapes[m_next] = {left, top, right, bottom};
+        m_colours[m_next] = colours;
+        ++m_next;
     }
 
 protected:
@@ -46,14 +53,17 @@ protected:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // The next figures go to [next, end), storage of the derived canvas's own.
-    void recordInto(CanvasFigure* next, CanvasFigure* end) {
+    // The next figures go to shapes[next] and colours[next], while next < room: storage of the
+    // derived canvas's own.
+    void recordInto(CanvasShape* shapes, CanvasColours* colours, std::size_t next,
+                    std::size_t room) {
+        m_shapes = shapes;
+        m_colours = colours;
         m_next = next;
-        m_end = end;
+        m_room = room;
     }
-    // Where the next figure goes: the ones before it, up to the start given to recordInto(),
-    // have been taken down.
-    CanvasFigure* recordNext() const { return m_next; }
+    // Where the next figure goes: the ones before it have been taken down.
+    std::size_t recordNext() const { return m_next; }
 
     // The storage is full: give it room for at least one more figure with recordInto().
     virtual void makeRoom() = 0;
@@ -63,7 +73,9 @@ private:
     // for both stores to reach the cache, where each of two loads takes its value from its
     // own store.
     std::uint32_t m_pen = argb32(clBlack);
-    CanvasFigure* m_next = nullptr;
-    CanvasFigure* m_end = nullptr;
+    CanvasShape* m_shapes = nullptr;
+    CanvasColours* m_colours = nullptr;
+    std::size_t m_next = 0;
+    std::size_t m_room = 0;
     std::uint32_t m_brush = argb32(clWhite);
 };

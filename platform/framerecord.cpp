@@ -18,12 +18,13 @@ QRect FrameRecord::takeChangedRect() {
         Bounds bounds = m_findings.changed;
         const bool onlyUnlikeChange = (m_findings.apart && m_previousApart) ||
                                       (m_findings.sameShapes && !m_findings.shapesUnknown);
-        if (!onlyUnlikeChange || m_figures != m_previousFigures) {
+        if (!onlyUnlikeChange || m_frame.figures != m_previousFrame.figures) {
             bounds = {};
-            std::for_each(m_frame.begin(), m_frame.begin() + std::ptrdiff_t(m_figures),
-                          [&](const Figure& figure) {
-                              if (onSurface(figure)) {
-                                  bounds.include(figure);
+            std::for_each(m_frame.shapes.begin(),
+                          m_frame.shapes.begin() + std::ptrdiff_t(m_frame.figures),
+                          [&](const CanvasShape& shape) {
+                              if (onSurface(shape)) {
+                                  bounds.include(shape);
                               }
                           });
         }
@@ -39,38 +40,70 @@ QRect FrameRecord::takeChangedRect() {
 
     // An overflowed record is incomplete, so the next frame must not be compared with it.
     std::swap(m_previousFrame, m_frame);
-    m_room = m_frame.size();
-    m_previousFigures = m_frameOverflowed ? 0 : m_figures;
+    if (m_frameOverflowed) {
+        m_previousFrame.figures = 0;
+    }
     m_previousApart = m_findings.apart;
+    m_previousFindings = m_findings;
     startFrame();
     return changed;
 }
 
+bool FrameRecord::repeatsPreviousShapes() const {
+    return m_frame.figures > 0 && m_frame.figures == m_previousFrame.figures &&
+           std::memcmp(m_frame.shapes.data(), m_previousFrame.shapes.data(),
+                       m_frame.figures * sizeof(CanvasShape)) == 0;
+}
+
+FrameRecord::RunPlace FrameRecord::findRun(std::size_t first) const {
+    const CanvasShape* const shapes = m_frame.shapes.data();
+    const CanvasShape& start = shapes[first];
+    const int width = m_surface.width();
+    const int figureWidth = start.right - start.left;
+    bool equalWidths = true;
+    std::size_t index = first + 1;
+    // A figure beside one on the surface is on it too unless it starts past the right edge.
+    for (int right = start.right; index < m_frame.figures && right < width; ++index) {
+        const CanvasShape& shape = shapes[index];
+        if (shape.left != right || shape.right <= right || shape.top != start.top ||
+            shape.bottom != start.bottom) {
+            break;
+        }
+        right = shape.right;
+        equalWidths = equalWidths && shape.right - shape.left == figureWidth;
+    }
+    return {first, index, equalWidths};
+}
+
 void FrameRecord::forget() {
-    m_previousFigures = 0;
+    m_previousFrame.figures = 0;
     startFrame();
 }
 
 void FrameRecord::startFrame() {
-    m_figures = 0;
+    m_frame.figures = 0;
+    m_frame.runs.clear();
     m_drawn = 0;
     m_frameOverflowed = false;
     m_findings = {};
 }
 
 bool FrameRecord::grow() {
-    if (m_frame.size() >= MaxFiguresPerFrame) {
+    const std::size_t room = m_frame.shapes.size();
+    if (room >= MaxFiguresPerFrame) {
         return false;
     }
-    m_frame.resize(std::clamp<std::size_t>(2 * m_frame.size(), 2048, MaxFiguresPerFrame));
-    m_room = m_frame.size();
+    const std::size_t grown = std::clamp<std::size_t>(2 * room, 2048, MaxFiguresPerFrame);
+    m_frame.shapes.resize(grown);
+    m_frame.colours.resize(grown);
     return true;
 }
 
 void FrameRecord::overflow() {
     Q_ASSERT(!hasUndrawn());
-    m_previousFigures = 0;
-    m_figures = 0;
+    m_previousFrame.figures = 0;
+    m_frame.figures = 0;
+    m_frame.runs.clear();
     m_drawn = 0;
     m_findings = {};
     m_frameOverflowed = true;

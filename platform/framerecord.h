@@ -8,7 +8,6 @@
 #include "platform/canvas.h"
 
 #include <QRect>
-#include <QRgb>
 #include <QSize>
 
 #include <algorithm>
@@ -23,24 +22,30 @@ public:
     // Bounds the record of a frame even when nobody ends frames; the grid draws 1560 a frame.
     static constexpr std::size_t MaxFiguresPerFrame = 1 << 16;
 
-    // A rectangle in logical pixels and its colours.
-    using Figure = CanvasFigure;
-    // No padding, so that figures are equal exactly when their bytes are; the shape is the
-    // first four fields.
-    static_assert(std::has_unique_object_representations_v<Figure>);
-    static constexpr std::size_t ShapeBytes = offsetof(Figure, pen);
+    // No padding, so that shapes and colours are equal exactly when their bytes are.
+    static_assert(std::has_unique_object_representations_v<CanvasShape>);
+    static_assert(std::has_unique_object_representations_v<CanvasColours>);
+
+    // Figures side by side, equally high, each starting where the one before ends.
+    struct Run {
+        const CanvasShape* shapes;
+        const CanvasColours* colours;
+        std::size_t figures;
+        bool equal; // they also have the same width and the same colours
+    };
 
     // For a surface that covers [0, width) x [0, height) in logical pixels.
     explicit FrameRecord(QSize surface);
 
-    // The current frame's storage: a canvas writes the frame's next figures at [next(), end())
-    // and then tells recorded() where it stopped. Growing it moves it.
-    Figure* next() { return m_frame.data() + m_figures; }
-    Figure* end() { return m_frame.data() + m_room; }
-    void recorded(const Figure* next) {
-        m_figures = static_cast<std::size_t>(next - m_frame.data());
-    }
-    // More room at the end, or false when the frame holds MaxFiguresPerFrame figures already.
+    // The current frame's storage: a canvas writes figure i of the frame to shapes()[i] and
+    // colours()[i] while i < room(), and tells recorded() how many it wrote. Growing it moves
+    // it.
+    CanvasShape* shapes() { return m_frame.shapes.data(); }
+    CanvasColours* colours() { return m_frame.colours.data(); }
+    std::size_t figures() const { return m_frame.figures; }
+    std::size_t room() const { return m_frame.shapes.size(); }
+    void recorded(std::size_t figures) { m_frame.figures = figures; }
+    // More room, or false when the frame holds MaxFiguresPerFrame figures already.
     bool grow();
     // The frame outgrew the record: the figures in it must have been through drawAdded().
     // Makes room for the rest by dropping them, so that the frame counts as changing the whole
@@ -48,16 +53,15 @@ public:
     void overflow();
 
     // Whether figures are recorded that have not been through drawAdded() yet.
-    bool hasUndrawn() const { return m_drawn < m_figures; }
+    bool hasUndrawn() const { return m_drawn < m_frame.figures; }
 
-    // Calls draw(first, count, equal) for the figures recorded since the last call that have
-    // pixels on the surface, in order, in runs of figures side by side: equally high, each
-    // starting where the one before ends; equal says that they also have the same width and
-    // colours, as a row of a grid's plain cells has. With skipShown, it leaves out figures whose
-    // pixels the surface shows already. It does so only while this frame and the one before lie
-    // apart, no figure of either overlapping another, as a grid's cells drawn row by row do: a
-    // figure like the one at its place in the frame before shows already, and of each run only the
-    // figures from the first unlike one to the last are drawn. Any other frame is drawn whole.
+    // Calls draw(run) for the figures recorded since the last call that have pixels on the
+    // surface, in order, in runs of figures side by side. With skipShown, it leaves out figures
+    // whose pixels the surface shows already. It does so only while this frame and the one
+    // before lie apart, no figure of either overlapping another, as a grid's cells drawn row by
+    // row do: a figure like the one at its place in the frame before shows already, and of each
+    // run only the figures from the first unlike one to the last are drawn. Any other frame is
+    // drawn whole.
     template <class Draw>
     void drawAdded(bool skipShown, Draw&& draw);
 
@@ -81,12 +85,27 @@ private:
         int right = INT_MIN;
         int bottom = INT_MIN;
 
-        void include(const Figure& figure) {
-            left = std::min(left, figure.left);
-            top = std::min(top, figure.top);
-            right = std::max(right, figure.right);
-            bottom = std::max(bottom, figure.bottom);
+        void include(const CanvasShape& shape) {
+            left = std::min(left, shape.left);
+            top = std::min(top, shape.top);
+            right = std::max(right, shape.right);
+            bottom = std::max(bottom, shape.bottom);
         }
+    };
+
+    // Where a run lies among a frame's figures, the first of them and one past the last.
+    struct RunPlace {
+        std::size_t begin, end;
+        bool equalWidths;
+    };
+
+    // A frame's figures, the first ones of its vectors, which only grow, and the runs found
+    // among them.
+    struct Frame {
+        std::vector<CanvasShape> shapes;
+        std::vector<CanvasColours> colours;
+        std::size_t figures = 0;
+        std::vector<RunPlace> runs;
     };
 
     // What drawAdded() has found out about the frame so far.
@@ -106,7 +125,7 @@ private:
         bool shapesUnknown = false;
 
         // Figures side by side from `first` up to `right`.
-        void followRun(const Figure& first, int right) {
+        void followRun(const CanvasShape& first, int right) {
             if (first.top != bandTop || first.bottom != bandBottom || first.left < bandRight) {
                 // Not the band's next figure: a new band only below every figure so far.
                 apart = apart && first.top >= bottom;
@@ -118,131 +137,140 @@ private:
         }
     };
 
-    bool onSurface(const Figure& figure) const {
-        return figure.left < figure.right && figure.top < figure.bottom && figure.right > 0 &&
-               figure.bottom > 0 && figure.left < m_surface.width() &&
-               figure.top < m_surface.height();
+    bool onSurface(const CanvasShape& shape) const {
+        return shape.left < shape.right && shape.top < shape.bottom && shape.right > 0 &&
+               shape.bottom > 0 && shape.left < m_surface.width() && shape.top < m_surface.height();
     }
-    // The run of figures side by side from figures[first], before `end`.
-    struct Run {
-        std::size_t end;
-        bool equal; // in width and colours
-    };
-    Run run(std::size_t first, std::size_t end) const;
-    static bool sameFigure(const Figure& figure, const Figure& predecessor) {
-        return std::memcmp(&figure, &predecessor, sizeof(Figure)) == 0;
+    bool sameColours(std::size_t figure) const {
+        return std::memcmp(&m_frame.colours[figure], &m_previousFrame.colours[figure],
+                           sizeof(CanvasColours)) == 0;
     }
-    static bool sameShape(const Figure& figure, const Figure& predecessor) {
-        return std::memcmp(&figure, &predecessor, ShapeBytes) == 0;
+    bool sameShape(std::size_t figure) const {
+        return std::memcmp(&m_frame.shapes[figure], &m_previousFrame.shapes[figure],
+                           sizeof(CanvasShape)) == 0;
     }
-
+    // All colours of the run are the same.
+    bool oneColouring(const RunPlace& place) const {
+        // Each one equal to the next.
+        return std::memcmp(&m_frame.colours[place.begin], &m_frame.colours[place.begin + 1],
+                           (place.end - place.begin - 1) * sizeof(CanvasColours)) == 0;
+    }
+    Run runAt(const RunPlace& place, std::size_t begin, std::size_t end) const {
+        return {&m_frame.shapes[begin], &m_frame.colours[begin], end - begin,
+                place.equalWidths && oneColouring(place)};
+    }
+    RunPlace findRun(std::size_t first) const;
+    bool repeatsPreviousShapes() const;
+    // shapesKnown: every shape of the frame is its predecessor's.
+    template <class Draw>
+    void drawRun(const RunPlace& place, bool shapesKnown, bool skipShown, Findings& findings,
+                 Draw& draw) const;
     void startFrame();
 
     const QSize m_surface;
-    // The figures of a frame are the first ones of its vector, which only grows.
-    std::vector<Figure> m_previousFrame;
-    std::size_t m_previousFigures = 0;
+    Frame m_previousFrame;
     bool m_previousApart = false; // no figure of the frame before overlaps another
+    Findings m_previousFindings;  // at its end
 
-    std::vector<Figure> m_frame;
-    std::size_t m_room = 0; // its size
-    std::size_t m_figures = 0;
+    Frame m_frame;
     std::size_t m_drawn = 0;        // the first figures, that have been through drawAdded()
     bool m_frameOverflowed = false; // more figures than are recorded
     Findings m_findings;
 };
 
-inline FrameRecord::Run FrameRecord::run(std::size_t first, std::size_t end) const {
-    const Figure* const figures = m_frame.data();
-    const Figure& start = figures[first];
-    const int width = m_surface.width();
-    const int figureWidth = start.right - start.left;
-    std::size_t index = first + 1;
-    bool equal = true;
-    // A figure beside one on the surface is on it too unless it starts past the right edge.
-    for (int right = start.right; index < end && right < width; ++index) {
-        const Figure& figure = figures[index];
-        if (figure.left != right || figure.right <= right || figure.top != start.top ||
-            figure.bottom != start.bottom) {
-            break;
+template <class Draw>
+void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
+    // The grid's frames have 1560 figures, in 40 runs: a run at a time, its state in locals.
+    Findings findings = m_findings;
+    if (m_drawn == 0 && repeatsPreviousShapes()) {
+        // The same shapes as the frame before, so the same runs, the same bands and the same
+        // layout: only the colours need looking at.
+        findings = m_previousFindings;
+        findings.changed = {};
+        findings.sameShapes = true;
+        findings.shapesUnknown = false;
+        m_frame.runs = m_previousFrame.runs;
+        for (const RunPlace& place : m_frame.runs) {
+            drawRun(place, true, skipShown, findings, draw);
         }
-        right = figure.right;
-        equal = equal && figure.right - figure.left == figureWidth &&
-                std::memcmp(&figure.pen, &start.pen, sizeof(Figure) - ShapeBytes) == 0;
+    } else {
+        const std::size_t end = m_frame.figures;
+        if (m_drawn == 0) {
+            m_frame.runs.clear();
+        }
+        for (std::size_t index = m_drawn; index < end;) {
+            if (!onSurface(m_frame.shapes[index])) {
+                // No pixels: nothing to draw, and it overlaps nothing.
+                if (index < m_previousFrame.figures && !sameShape(index)) {
+                    findings.sameShapes = false;
+                }
+                ++index;
+                continue;
+            }
+            const RunPlace place = findRun(index);
+            findings.followRun(m_frame.shapes[index], m_frame.shapes[place.end - 1].right);
+            m_frame.runs.push_back(place);
+            drawRun(place, false, skipShown, findings, draw);
+            index = place.end;
+        }
     }
-    return {index, equal};
+    m_drawn = m_frame.figures;
+    m_findings = findings;
 }
 
 template <class Draw>
-void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
-    // A run of figures side by side at a time, its state in locals: the grid's frames have
-    // 1560 figures, in 40 runs.
-    Findings findings = m_findings;
-    const bool previousApart = skipShown && m_previousApart;
-    const Figure* const figures = m_frame.data();
-    const Figure* const previous = m_previousFrame.data();
-    const std::size_t compared = std::min(m_previousFigures, m_figures);
-    const std::size_t end = m_figures;
-    std::size_t index = m_drawn;
-    while (index < end) {
-        const Figure& first = figures[index];
-        if (!onSurface(first)) {
-            // No pixels: nothing to draw, and it overlaps nothing.
-            if (index < compared && !sameFigure(first, previous[index])) {
-                findings.sameShapes = findings.sameShapes && sameShape(first, previous[index]);
-            }
-            ++index;
-            continue;
-        }
-        const auto [runEnd, equal] = run(index, end);
-        findings.followRun(first, figures[runEnd - 1].right);
-        // The figures of the run that the frame before drew too, at the same place in its order.
-        const std::size_t comparedEnd = std::clamp(compared, index, runEnd);
-        const std::size_t runFigures = runEnd - index;
-        if (comparedEnd == index) {
-            draw(&first, runFigures, equal);
-        } else if (previousApart && findings.apart) {
-            // Both frames lie apart, so each pixel shows the one figure of either that covers
-            // it: a figure like its predecessor shows already, and the pixels that change are
-            // those of the unlike figures, between the first and the last of them.
-            std::size_t firstUnlike = index;
-            if (std::memcmp(&first, previous + index, (comparedEnd - index) * sizeof(Figure)) ==
-                0) {
-                firstUnlike = comparedEnd;
-            }
-            while (firstUnlike < comparedEnd &&
-                   sameFigure(figures[firstUnlike], previous[firstUnlike])) {
-                ++firstUnlike;
-            }
-            std::size_t drawEnd = runEnd;
-            if (firstUnlike < comparedEnd) {
-                std::size_t lastUnlike = comparedEnd - 1;
-                while (sameFigure(figures[lastUnlike], previous[lastUnlike])) {
-                    --lastUnlike;
-                }
-                findings.changed.include(figures[firstUnlike]);
-                findings.changed.include(figures[lastUnlike]);
-                findings.shapesUnknown = true;
-                if (comparedEnd == runEnd) {
-                    drawEnd = lastUnlike + 1;
-                }
-            }
-            if (drawEnd > firstUnlike) {
-                draw(figures + firstUnlike, drawEnd - firstUnlike, equal);
-            }
-        } else {
-            // Drawn whole; the figures unlike their predecessors are the ones that may change.
-            for (std::size_t figure = index; figure < comparedEnd; ++figure) {
-                if (!sameFigure(figures[figure], previous[figure])) {
-                    findings.sameShapes =
-                        findings.sameShapes && sameShape(figures[figure], previous[figure]);
-                    findings.changed.include(figures[figure]);
-                }
-            }
-            draw(&first, runFigures, equal);
-        }
-        index = runEnd;
+void FrameRecord::drawRun(const RunPlace& place, bool shapesKnown, bool skipShown,
+                          Findings& findings, Draw& draw) const {
+    // The figures of the run that the frame before drew too, at the same place in its order.
+    const std::size_t comparedEnd = std::clamp(m_previousFrame.figures, place.begin, place.end);
+    if (comparedEnd == place.begin) {
+        draw(runAt(place, place.begin, place.end));
+        return;
     }
-    m_drawn = end;
-    m_findings = findings;
+    if (!(skipShown && m_previousApart && findings.apart)) {
+        // Drawn whole; the figures unlike their predecessors are the ones that may change.
+        for (std::size_t figure = place.begin; figure < comparedEnd; ++figure) {
+            const bool sameShape = this->sameShape(figure);
+            if (!sameShape || !sameColours(figure)) {
+                findings.sameShapes = findings.sameShapes && sameShape;
+                findings.changed.include(m_frame.shapes[figure]);
+            }
+        }
+        draw(runAt(place, place.begin, place.end));
+        return;
+    }
+    // Both frames lie apart, so each pixel shows the one figure of either that covers it: a
+    // figure like its predecessor shows already, and the pixels that change are those of the
+    // unlike figures, between the first and the last of them.
+    const auto like = [this, shapesKnown](std::size_t figure) {
+        return sameColours(figure) && (shapesKnown || sameShape(figure));
+    };
+    std::size_t firstUnlike = place.begin;
+    const std::size_t compared = comparedEnd - place.begin;
+    if (std::memcmp(&m_frame.colours[place.begin], &m_previousFrame.colours[place.begin],
+                    compared * sizeof(CanvasColours)) == 0 &&
+        (shapesKnown ||
+         std::memcmp(&m_frame.shapes[place.begin], &m_previousFrame.shapes[place.begin],
+                     compared * sizeof(CanvasShape)) == 0)) {
+        firstUnlike = comparedEnd;
+    }
+    while (firstUnlike < comparedEnd && like(firstUnlike)) {
+        ++firstUnlike;
+    }
+    std::size_t drawEnd = place.end;
+    if (firstUnlike < comparedEnd) {
+        std::size_t lastUnlike = comparedEnd - 1;
+        while (like(lastUnlike)) {
+            --lastUnlike;
+        }
+        findings.changed.include(m_frame.shapes[firstUnlike]);
+        findings.changed.include(m_frame.shapes[lastUnlike]);
+        findings.shapesUnknown = findings.shapesUnknown || !shapesKnown;
+        if (comparedEnd == place.end) {
+            drawEnd = lastUnlike + 1;
+        }
+    }
+    if (drawEnd > firstUnlike) {
+        draw(runAt(place, firstUnlike, drawEnd));
+    }
 }

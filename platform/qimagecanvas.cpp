@@ -231,42 +231,42 @@ struct Row {
     }
 }
 
-// Whether the figures are all `width` device pixels wide.
+// Whether the shapes are all `width` device pixels wide.
 template <class Column>
-bool haveWidth(const FrameRecord::Figure* first, const FrameRecord::Figure* end, int width,
-               Column column) {
-    return std::all_of(first, end, [&](const FrameRecord::Figure& figure) {
-        return column(figure.right) - column(figure.left) == width;
+bool haveWidth(const CanvasShape* first, const CanvasShape* end, int width, Column column) {
+    return std::all_of(first, end, [&](const CanvasShape& shape) {
+        return column(shape.right) - column(shape.left) == width;
     });
 }
 
 // A row of equal figures repeats a pattern; any other row is composed once, its line through
 // the outlines and its line through the insides, and every line of the row is a copy of one.
-ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Figure* first,
-                                     const FrameRecord::Figure* end, bool equal) {
+ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Run& run) {
     const auto column = [&row](int logical) {
         return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
     };
-    const QRgb pen = first->pen;
-    const QRgb brush = first->brush;
-    const int firstWidth = column(first->right) - column(first->left);
+    const CanvasShape* const shapes = run.shapes;
+    const CanvasColours* const colours = run.colours;
+    const std::size_t figures = run.figures;
+    const QRgb pen = colours[0].pen;
+    const int firstWidth = column(shapes[0].right) - column(shapes[0].left);
     // Figures of equal logical width may differ by a device pixel at other ratios.
-    const bool equalFigures =
-        equal && (row.columnEdges == nullptr || haveWidth(first, end, firstWidth, column));
-    if (equalFigures) {
-        writeEqualFigures(row, firstWidth, pen, brush);
+    if (run.equal &&
+        (row.columnEdges == nullptr || haveWidth(shapes, shapes + figures, firstWidth, column))) {
+        writeEqualFigures(row, firstWidth, pen, colours[0].brush);
         return;
     }
-    const bool onePen = std::all_of(
-        first, end, [pen](const FrameRecord::Figure& figure) { return figure.pen == pen; });
+    const bool onePen = std::all_of(colours, colours + figures, [pen](const CanvasColours& colour) {
+        return colour.pen == pen;
+    });
 
-    for (const FrameRecord::Figure* figure = first; figure != end; ++figure) {
-        const int figureLeft = column(figure->left);
-        const int width = column(figure->right) - figureLeft;
-        composeInside(row.insideModel + (figureLeft - row.left), width, row.penWidth, figure->pen,
-                      figure->brush);
+    for (std::size_t figure = 0; figure < figures; ++figure) {
+        const int figureLeft = column(shapes[figure].left);
+        const int width = column(shapes[figure].right) - figureLeft;
+        composeInside(row.insideModel + (figureLeft - row.left), width, row.penWidth,
+                      colours[figure].pen, colours[figure].brush);
         if (!onePen) {
-            fillPixels(row.outlineModel + (figureLeft - row.left), width, figure->pen);
+            fillPixels(row.outlineModel + (figureLeft - row.left), width, colours[figure].pen);
         }
     }
     for (int y = 0; y < row.lines; ++y) {
@@ -287,8 +287,7 @@ class QImageCanvas::RowWriter {
 public:
     explicit RowWriter(const QImageCanvas& canvas) : m_canvas(canvas) {}
 
-    // Figures side by side, equal ones if so.
-    void write(const Figure* first, std::size_t count, bool equal);
+    void write(FrameRecord::Run run);
 
 private:
     int column(int logical) const {
@@ -306,50 +305,52 @@ private:
         }
         return m_pixels;
     }
-    void writeClipped(const Figure& figure);
-    void writeWhole(const Figure* first, const Figure* end, bool equal);
+    void writeClipped(const CanvasShape& shape, const CanvasColours& colours);
+    void writeWhole(const FrameRecord::Run& run);
 
     const QImageCanvas& m_canvas;
     QRgb* m_pixels = nullptr;
 };
 
-void QImageCanvas::RowWriter::write(const Figure* first, std::size_t count, bool equal) {
-    const Figure* end = first + count;
+void QImageCanvas::RowWriter::write(FrameRecord::Run run) {
     const QSize size = m_canvas.m_size;
-    if (first->top < 0 || first->bottom > size.height()) {
-        std::for_each(first, end, [this](const Figure& figure) { writeClipped(figure); });
+    if (run.shapes[0].top < 0 || run.shapes[0].bottom > size.height()) {
+        for (std::size_t figure = 0; figure < run.figures; ++figure) {
+            writeClipped(run.shapes[figure], run.colours[figure]);
+        }
         return;
     }
     // The lefts grow along the run: those partly off the surface are at its ends.
-    for (; first != end && first->left < 0; ++first) {
-        writeClipped(*first);
+    for (; run.figures > 0 && run.shapes[0].left < 0; ++run.shapes, ++run.colours, --run.figures) {
+        writeClipped(run.shapes[0], run.colours[0]);
     }
-    for (; end != first && end[-1].right > size.width(); --end) {
-        writeClipped(end[-1]);
+    for (; run.figures > 0 && run.shapes[run.figures - 1].right > size.width(); --run.figures) {
+        writeClipped(run.shapes[run.figures - 1], run.colours[run.figures - 1]);
     }
-    if (first != end) {
-        writeWhole(first, end, equal);
+    if (run.figures > 0) {
+        writeWhole(run);
     }
 }
 
 // Partly off the surface: clipped, on its own.
-void QImageCanvas::RowWriter::writeClipped(const Figure& figure) {
-    const DeviceRect device = m_canvas.deviceRect(figure);
+void QImageCanvas::RowWriter::writeClipped(const CanvasShape& shape, const CanvasColours& colours) {
+    const DeviceRect device = m_canvas.deviceRect(shape);
     const DeviceRect visible = m_canvas.visiblePart(device);
     if (visible.left < visible.right && visible.top < visible.bottom) {
         m_canvas.m_blank = false;
-        m_canvas.rectangleByRuns(pixels(), device, visible, figure.pen, figure.brush);
+        m_canvas.rectangleByRuns(pixels(), device, visible, colours.pen, colours.brush);
     }
 }
 
-void QImageCanvas::RowWriter::writeWhole(const Figure* first, const Figure* end, bool equal) {
-    const int top = row(first->top);
-    const int left = column(first->left);
+void QImageCanvas::RowWriter::writeWhole(const FrameRecord::Run& run) {
+    const CanvasShape& first = run.shapes[0];
+    const int top = row(first.top);
+    const int left = column(first.left);
     const Row row{pixels() + top * m_canvas.m_pixelsPerLine + left,
                   m_canvas.m_pixelsPerLine,
-                  this->row(first->bottom) - top,
+                  this->row(first.bottom) - top,
                   left,
-                  column(end[-1].right) - left,
+                  column(run.shapes[run.figures - 1].right) - left,
                   m_canvas.m_penWidth,
                   m_canvas.m_unitRatio ? nullptr : m_canvas.m_columnEdges.data(),
                   m_canvas.m_outlineModel,
@@ -357,7 +358,7 @@ void QImageCanvas::RowWriter::writeWhole(const Figure* first, const Figure* end,
     // Below a ratio of 1 a row of figures may have no device pixels.
     if (row.lines > 0 && row.width > 0) {
         m_canvas.m_blank = false;
-        writeRow(row, first, end, equal);
+        writeRow(row, run);
     }
 }
 
@@ -450,30 +451,29 @@ void QImageCanvas::makeRoom() {
 
 void QImageCanvas::drawFigures() const {
     if (m_path == RectanglePath::General) {
-        m_frames.drawAdded(false, [this](const Figure* first, std::size_t count, bool) {
-            std::for_each(first, first + count, [this](const Figure& figure) {
-                const DeviceRect device = deviceRect(figure);
+        m_frames.drawAdded(false, [this](const FrameRecord::Run& run) {
+            for (std::size_t figure = 0; figure < run.figures; ++figure) {
+                const DeviceRect device = deviceRect(run.shapes[figure]);
                 const DeviceRect visible = visiblePart(device);
                 if (visible.left < visible.right && visible.top < visible.bottom) {
                     m_blank = false;
-                    rectangleByPainter(device, visible, figure.pen, figure.brush);
+                    rectangleByPainter(device, visible, run.colours[figure].pen,
+                                       run.colours[figure].brush);
                 }
-            });
+            }
         });
         return;
     }
     RowWriter rows(*this);
-    m_frames.drawAdded(true, [&rows](const Figure* first, std::size_t count, bool equal) {
-        rows.write(first, count, equal);
-    });
+    m_frames.drawAdded(true, [&rows](const FrameRecord::Run& run) { rows.write(run); });
 }
 
-QImageCanvas::DeviceRect QImageCanvas::deviceRect(const Figure& figure) const {
+QImageCanvas::DeviceRect QImageCanvas::deviceRect(const CanvasShape& shape) const {
     if (m_unitRatio) {
-        return {figure.left, figure.top, figure.right, figure.bottom};
+        return {shape.left, shape.top, shape.right, shape.bottom};
     }
-    return {deviceEdge(figure.left, m_columnEdges), deviceEdge(figure.top, m_rowEdges),
-            deviceEdge(figure.right, m_columnEdges), deviceEdge(figure.bottom, m_rowEdges)};
+    return {deviceEdge(shape.left, m_columnEdges), deviceEdge(shape.top, m_rowEdges),
+            deviceEdge(shape.right, m_columnEdges), deviceEdge(shape.bottom, m_rowEdges)};
 }
 
 QImageCanvas::DeviceRect QImageCanvas::visiblePart(const DeviceRect& figure) const {

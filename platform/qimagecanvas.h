@@ -80,8 +80,6 @@ public:
     }
 
 private:
-    using Figure = FrameRecord::Figure;
-
     // Device coordinates are 64-bit: any int figure maps without overflow before it is clipped.
     struct DeviceRect {
         std::int64_t left, top, right, bottom;
@@ -91,7 +89,9 @@ private:
     void makeRoom() override;
     // The record learns how far the figures taken down reach, and takes the next ones.
     void syncRecord() const { m_frames.recorded(recordNext()); }
-    void recordIntoFrame() { recordInto(m_frames.next(), m_frames.end()); }
+    void recordIntoFrame() {
+        recordInto(m_frames.shapes(), m_frames.colours(), m_frames.figures(), m_frames.room());
+    }
     void forgetFrames();
     void drawRecorded() const {
         syncRecord();
@@ -102,7 +102,7 @@ private:
     void drawFigures() const;
 
     std::int64_t deviceEdge(int logical, const std::vector<int>& edges) const;
-    DeviceRect deviceRect(const Figure& figure) const;
+    DeviceRect deviceRect(const CanvasShape& shape) const;
     DeviceRect visiblePart(const DeviceRect& figure) const;
     void rectangleByRuns(QRgb* pixels, const DeviceRect& figure, const DeviceRect& visible,
                          QRgb pen, QRgb brush) const;

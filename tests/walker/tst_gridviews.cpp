@@ -16,18 +16,23 @@ class RecordingCanvas final : public TCanvas {
 public:
     RecordingCanvas() { makeRoom(); }
 
-    std::vector<CanvasFigure> figures() const {
-        return {m_storage.begin(), m_storage.begin() + (recordNext() - m_storage.data())};
-    }
+    std::vector<CanvasShape> shapes() const { return taken(m_shapes); }
+    std::vector<CanvasColours> colours() const { return taken(m_colours); }
 
 private:
+    template <class T>
+    std::vector<T> taken(const std::vector<T>& storage) const {
+        return {storage.begin(), storage.begin() + std::ptrdiff_t(recordNext())};
+    }
     void makeRoom() override {
-        const std::ptrdiff_t taken = m_storage.empty() ? 0 : recordNext() - m_storage.data();
-        m_storage.resize(std::max<std::size_t>(64, 2 * m_storage.size()));
-        recordInto(m_storage.data() + taken, m_storage.data() + m_storage.size());
+        const std::size_t room = std::max<std::size_t>(64, 2 * m_shapes.size());
+        m_shapes.resize(room);
+        m_colours.resize(room);
+        recordInto(m_shapes.data(), m_colours.data(), recordNext(), room);
     }
 
-    std::vector<CanvasFigure> m_storage;
+    std::vector<CanvasShape> m_shapes;
+    std::vector<CanvasColours> m_colours;
 };
 
 enum class View { OneCell, History };
@@ -78,21 +83,23 @@ void tst_GridViews::paintsEveryCellInOrder() {
         DrawHistory(canvas, *walker);
     }
 
-    const std::vector<CanvasFigure> figures = canvas.figures();
-    QCOMPARE(figures.size(), std::size_t(39 * 40));
-    auto figure = figures.begin();
+    const std::vector<CanvasShape> shapes = canvas.shapes();
+    const std::vector<CanvasColours> colours = canvas.colours();
+    QCOMPARE(shapes.size(), std::size_t(39 * 40));
+    auto shape = shapes.begin();
+    auto colour = colours.begin();
     for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 39; ++column, ++figure) {
+        for (int column = 0; column < 39; ++column, ++shape, ++colour) {
             const bool marked = view == View::OneCell
                                     ? (column == walker->CurX && row == walker->CurY)
                                     : visited.count({column, row}) > 0;
             const QString cell = QString("cell (%1, %2)").arg(column).arg(row);
-            QVERIFY2(figure->pen == argb32(clBlack), qPrintable(cell));
-            QVERIFY2(figure->brush == argb32(marked ? clRed : clBtnFace), qPrintable(cell));
-            QCOMPARE(figure->left, column * 10);
-            QCOMPARE(figure->top, row * 10);
-            QCOMPARE(figure->right, column * 10 + 10);
-            QCOMPARE(figure->bottom, row * 10 + 10);
+            QVERIFY2(colour->pen == argb32(clBlack), qPrintable(cell));
+            QVERIFY2(colour->brush == argb32(marked ? clRed : clBtnFace), qPrintable(cell));
+            QCOMPARE(shape->left, column * 10);
+            QCOMPARE(shape->top, row * 10);
+            QCOMPARE(shape->right, column * 10 + 10);
+            QCOMPARE(shape->bottom, row * 10 + 10);
         }
     }
 }
