@@ -3,6 +3,7 @@
 // A frame compared with the frame before.
 #include "platform/framerecord.h"
 
+#include <cstdint>
 #include <utility>
 
 FrameRecord::FrameRecord(QSize surface) : m_surface(surface.expandedTo(QSize(0, 0))) {}
@@ -59,7 +60,11 @@ FrameRecord::RunPlace FrameRecord::findRun(std::size_t first) const {
     const CanvasShape* const shapes = m_frame.shapes.data();
     const CanvasShape& start = shapes[first];
     const int width = m_surface.width();
-    const int figureWidth = start.right - start.left;
+    // 64-bit: a figure may span the whole int range.
+    const auto widthOf = [](const CanvasShape& shape) {
+        return std::int64_t{shape.right} - shape.left;
+    };
+    const std::int64_t figureWidth = widthOf(start);
     bool equalWidths = true;
     std::size_t index = first + 1;
     // A figure beside one on the surface is on it too unless it starts past the right edge.
@@ -70,7 +75,7 @@ FrameRecord::RunPlace FrameRecord::findRun(std::size_t first) const {
             break;
         }
         right = shape.right;
-        equalWidths = equalWidths && shape.right - shape.left == figureWidth;
+        equalWidths = equalWidths && widthOf(shape) == figureWidth;
     }
     return {first, index, equalWidths};
 }
