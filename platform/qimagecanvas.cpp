@@ -219,7 +219,7 @@ struct Row {
         case 7:
             return writeRepeatingLines<7>(firstInside, row.pixelsPerLine, insideLines, row.width,
                                           pattern);
-        default: // 2, 4 or 6 blocks: a width of 16 pixels or more
+        default: // rarer widths: the row is copied from a composed line
             break;
         }
     }
