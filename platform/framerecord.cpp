@@ -17,7 +17,7 @@ QRect FrameRecord::takeChangedRect() {
         // Bounds of the figures that may have changed pixels: those unlike their predecessor,
         // or all of them.
         Bounds bounds = m_findings.changed;
-        const bool onlyUnlikeChange = (m_findings.apart && m_previousApart) ||
+        const bool onlyUnlikeChange = (m_findings.apart && m_previousFindings.apart) ||
                                       (m_findings.sameShapes && !m_findings.shapesUnknown);
         if (!onlyUnlikeChange || m_frame.figures != m_previousFrame.figures) {
             bounds = {};
@@ -44,7 +44,6 @@ QRect FrameRecord::takeChangedRect() {
     if (m_frameOverflowed) {
         m_previousFrame.figures = 0;
     }
-    m_previousApart = m_findings.apart;
     m_previousFindings = m_findings;
     startFrame();
     return changed;

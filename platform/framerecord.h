@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class FrameRecord {
@@ -169,8 +170,7 @@ private:
 
     const QSize m_surface;
     Frame m_previousFrame;
-    bool m_previousApart = false; // no figure of the frame before overlaps another
-    Findings m_previousFindings;  // at its end
+    Findings m_previousFindings; // at its end: whether its figures lie apart, where it ended
 
     Frame m_frame;
     std::size_t m_drawn = 0;        // the first figures, that have been through drawAdded()
@@ -189,7 +189,8 @@ void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
         findings.changed = {};
         findings.sameShapes = true;
         findings.shapesUnknown = false;
-        m_frame.runs = m_previousFrame.runs;
+        // Only the frame before's figures are compared with from here on, not its runs.
+        std::swap(m_frame.runs, m_previousFrame.runs);
         for (const RunPlace& place : m_frame.runs) {
             drawRun(place, true, skipShown, findings, draw);
         }
@@ -227,7 +228,7 @@ void FrameRecord::drawRun(const RunPlace& place, bool shapesKnown, bool skipShow
         draw(runAt(place, place.begin, place.end));
         return;
     }
-    if (!(skipShown && m_previousApart && findings.apart)) {
+    if (!(skipShown && m_previousFindings.apart && findings.apart)) {
         // Drawn whole; the figures unlike their predecessors are the ones that may change.
         for (std::size_t figure = place.begin; figure < comparedEnd; ++figure) {
             const bool sameShape = this->sameShape(figure);

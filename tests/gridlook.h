@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "walker/walkerengine.h"
 
 #include <QImage>
 #include <QPoint>
@@ -29,6 +30,19 @@ struct Grid {
     int rows = 40;
     int cell = 10; // logical pixels
 };
+
+// The cells a walk has landed on, the ones the history view paints red.
+inline QSet<QPoint> markedCells(const WalkerState& walker) {
+    QSet<QPoint> cells;
+    for (int row = 0; row < walker.GridRows; ++row) {
+        for (int column = 0; column < walker.GridCols; ++column) {
+            if (walker.Visits[column][row] > 0) {
+                cells.insert({column, row});
+            }
+        }
+    }
+    return cells;
+}
 
 // Logical edge x falls on this device edge.
 inline int deviceEdge(int logical, qreal ratio) {

@@ -290,11 +290,7 @@ void tst_QImageCanvas::gridAtDisplayRatios() {
 
     QCOMPARE(image.size(), QSize(std::lround(420 * ratio), std::lround(430 * ratio)));
     QCOMPARE(image.devicePixelRatio(), ratio);
-    QSet<QPoint> visited;
-    for (const auto& [column, row] : visitedCells(*walker)) {
-        visited.insert({column, row});
-    }
-    const QString problem = gridlook::gridMismatch(image, ratio, visited);
+    const QString problem = gridlook::gridMismatch(image, ratio, gridlook::markedCells(*walker));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // Beyond the grid the surface is untouched.
     const int gridRight = gridlook::deviceEdge(390, ratio);

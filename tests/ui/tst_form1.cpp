@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The real main window, offscreen: its start state, layout, placement, run control, drawing and
 // errors. The timer is driven by its own events, one tick at a time, never by the clock.
+#include "../gridlook.h"
 #include "platform/errorreporting.h"
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
@@ -42,18 +43,6 @@ QSet<QPoint> redCells(const QImage& picture) {
     for (int row = 0; row < 40; ++row) {
         for (int column = 0; column < 39; ++column) {
             if (picture.pixel(column * 10 + 5, row * 10 + 5) == rgb(clRed)) {
-                cells.insert({column, row});
-            }
-        }
-    }
-    return cells;
-}
-
-QSet<QPoint> visitedCells() {
-    QSet<QPoint> cells;
-    for (int row = 0; row < Walker.GridRows; ++row) {
-        for (int column = 0; column < Walker.GridCols; ++column) {
-            if (Walker.Visits[column][row] > 0) {
                 cells.insert({column, row});
             }
         }
@@ -160,7 +149,7 @@ void tst_Form1::startState() {
     QCOMPARE(m_form->Button_start->text(), QStringLiteral("start"));
     QVERIFY(!Walker.Running);
     QVERIFY(!m_form->Timer1->isActive());
-    QVERIFY(visitedCells().isEmpty());
+    QVERIFY(gridlook::markedCells(Walker).isEmpty());
     QVERIFY(onlyBackground(m_form->surface(), GridArea));
     QVERIFY(onlyBackground(grabbed(*m_form), GridArea));
     QCOMPARE(VestralToolkit::GetNamVal("visib"), 1);
@@ -426,7 +415,7 @@ void tst_Form1::slowStepsWhileTheButtonReadsStart() {
     click(m_form->speed_1000);
     QCOMPARE(m_form->Timer1->interval(), 1000);
     QVERIFY(m_form->Timer1->isActive());
-    QVERIFY(visitedCells().isEmpty()); // no step before the first tick
+    QVERIFY(gridlook::markedCells(Walker).isEmpty()); // no step before the first tick
 
     QVERIFY(tick());
     QCOMPARE(m_form->Button_start->text(), QStringLiteral("start"));
@@ -475,8 +464,8 @@ void tst_Form1::viewChangeWhileStopped() {
     QCOMPARE(grabbed(*m_form).copy(GridArea), oneCellPicture.copy(GridArea));
 
     click(m_form->Button_step);
-    QCOMPARE(redCells(grabbed(*m_form)), visitedCells());
-    QCOMPARE(visitedCells().size(), 31);
+    QCOMPARE(redCells(grabbed(*m_form)), gridlook::markedCells(Walker));
+    QCOMPARE(gridlook::markedCells(Walker).size(), 31);
 
     // Back to one cell and to history again: the counters are kept throughout.
     click(m_form->visib_1);
@@ -484,8 +473,8 @@ void tst_Form1::viewChangeWhileStopped() {
     QCOMPARE(redCells(grabbed(*m_form)), QSet<QPoint>{QPoint(Walker.CurX, Walker.CurY)});
     click(m_form->visib_2);
     click(m_form->Button_step);
-    QCOMPARE(visitedCells().size(), 33);
-    QCOMPARE(redCells(grabbed(*m_form)), visitedCells());
+    QCOMPARE(gridlook::markedCells(Walker).size(), 33);
+    QCOMPARE(redCells(grabbed(*m_form)), gridlook::markedCells(Walker));
 }
 
 void tst_Form1::keptPictureSurvivesRepaint() {
@@ -497,8 +486,8 @@ void tst_Form1::keptPictureSurvivesRepaint() {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->repaint();
-    QCOMPARE(redCells(grabbed(*m_form)), visitedCells());
-    QCOMPARE(visitedCells().size(), 20);
+    QCOMPARE(redCells(grabbed(*m_form)), gridlook::markedCells(Walker));
+    QCOMPARE(gridlook::markedCells(Walker).size(), 20);
 }
 
 void tst_Form1::conversionFailureIsReportedAndTheWindowGoesOn() {

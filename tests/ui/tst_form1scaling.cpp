@@ -31,18 +31,6 @@ QImage grabbed(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QSet<QPoint> visitedCells() {
-    QSet<QPoint> cells;
-    for (int row = 0; row < Walker.GridRows; ++row) {
-        for (int column = 0; column < Walker.GridCols; ++column) {
-            if (Walker.Visits[column][row] > 0) {
-                cells.insert({column, row});
-            }
-        }
-    }
-    return cells;
-}
-
 QRect deviceGridArea(qreal ratio) {
     return QRect(0, 0, gridlook::deviceEdge(390, ratio), gridlook::deviceEdge(400, ratio));
 }
@@ -198,7 +186,8 @@ void tst_Form1Scaling::gridIsCrisp() {
         click(m_form->Button_step);
     }
 
-    const QSet<QPoint> red = history ? visitedCells() : QSet<QPoint>{{Walker.CurX, Walker.CurY}};
+    const QSet<QPoint> red =
+        history ? gridlook::markedCells(Walker) : QSet<QPoint>{{Walker.CurX, Walker.CurY}};
     const QString problem = gridlook::gridMismatch(grabbed(*m_form), m_ratio, red);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -240,7 +229,7 @@ void tst_Form1Scaling::followsTheWindowToAScreenOfAnotherRatio() {
     for (int step = 0; step < 60; ++step) {
         click(m_form->Button_step);
     }
-    const QSet<QPoint> visited = visitedCells();
+    const QSet<QPoint> visited = gridlook::markedCells(Walker);
 
     // There and back: the kept picture is drawn again from the walk at each screen's ratio.
     for (QScreen* const screen : {screens[1], screens[0]}) {
@@ -259,7 +248,8 @@ void tst_Form1Scaling::followsTheWindowToAScreenOfAnotherRatio() {
 
     // Stepping on goes on from the same picture.
     click(m_form->Button_step);
-    QString problem = gridlook::gridMismatch(grabbed(*m_form), m_ratio, visitedCells());
+    QString problem =
+        gridlook::gridMismatch(grabbed(*m_form), m_ratio, gridlook::markedCells(Walker));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     problem = screenMismatch(m_ratio);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
