@@ -59,6 +59,20 @@ private:
     unsigned m_frames = 0;
 };
 
+// Takes the views' figures down and draws nothing: what the calls themselves cost.
+class TakingDownCanvas final : public TCanvas {
+public:
+    explicit TakingDownCanvas(std::size_t room) : m_shapes(room), m_colours(room) { restart(); }
+
+    void restart() { recordInto(m_shapes.data(), m_colours.data(), 0, m_shapes.size()); }
+
+private:
+    void makeRoom() override { restart(); }
+
+    std::vector<CanvasShape> m_shapes;
+    std::vector<CanvasColours> m_colours;
+};
+
 double median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
@@ -112,6 +126,9 @@ int main(int argc, char** argv) {
     surface.fill(FillColors[0]);
     unsigned fills = 0;
     unsigned plainFills = 0;
+    TakingDownCanvas takingDown{std::size_t(cells)};
+    const WalkerState* const walks[] = {marked.get(), fresh.get()};
+    unsigned callsTakenDown = 0;
     // A batch of each is about half a millisecond, the QPainter path's single frame aside.
     const std::vector<Contender> contenders{
         {"one QPainter fillRect of the grid area", 32,
@@ -135,6 +152,13 @@ int main(int argc, char** argv) {
                  scanlines.frame();
              }
          }},
+        {"DrawHistory's calls alone, nothing drawn", 12,
+         [&](int calls) {
+             for (int call = 0; call < calls; ++call) {
+                 DrawHistory(takingDown, *walks[callsTakenDown++ % 2]);
+                 takingDown.restart();
+             }
+         }},
         {"DrawHistory repaint, QPainter path", 1,
          [&](int calls) {
              for (int call = 0; call < calls; ++call) {
@@ -149,7 +173,7 @@ int main(int argc, char** argv) {
              }
          }},
     };
-    enum { Fill, PlainFill, Repaint, PainterRepaint, Step };
+    enum { Fill, PlainFill, Repaint, ViewsAlone, PainterRepaint, Step };
 
     const std::vector<WindowFigures> windows =
         measureInterleaved(contenders, Windows, RoundsPerWindow, WarmUpRounds);
@@ -184,7 +208,7 @@ int main(int argc, char** argv) {
     std::printf("the fill in the quietest window: %.1f us (the unit of every figure below)\n\n",
                 quietest->nanosecondsPerCall[Fill] / 1000.0);
     std::printf("%-40s %10s   %s\n", "", "/ fill", "lowest-highest, median of all windows");
-    for (int contender : {PlainFill, Repaint, PainterRepaint}) {
+    for (int contender : {PlainFill, Repaint, ViewsAlone, PainterRepaint}) {
         const std::vector<double> all = ratios(contender);
         std::printf("%-40s %10.2f   %.2f-%.2f, %.2f\n", contenders[contender].name.c_str(),
                     quietRatio(contender), *std::min_element(all.begin(), all.end()),

@@ -25,7 +25,7 @@ struct CanvasColours {
 // nothing, and each rectangle is drawn in the colours set when it is called. A rectangle is
 // taken down in order into storage that the surface behind the canvas provides, and the
 // surface draws the figures, in that order, before it shows or hands out its picture. None of
-// the three calls is virtual: the grid makes 4680 a frame, and inlined they cost a fifth of
+// the three calls is virtual: the grid makes 4680 a frame, and inlined they cost a sixth of
 // one fill of the grid, against half a fill as virtual calls (measured).
 class TCanvas {
 public:
