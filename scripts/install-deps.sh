@@ -28,6 +28,7 @@ test_packages=(
     at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client
     lintian                                        # checking the Debian package
     desktop-file-utils appstream reuse             # checking the metadata and the licences
+    stress-ng                                      # the load of scripts/under-load.sh
 )
 
 case $purpose in

@@ -5,8 +5,18 @@
 # once in a normal build, once under AddressSanitizer + UndefinedBehaviorSanitizer,
 # then the name-parsing fuzzer for a bounded time. Every stage runs even when one before it
 # failed, and the last line says which failed, if any.
+#   test.sh [STAGE...]    only these stages, of: build sanitize fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all_stages=(build sanitize fuzz)
+chosen=("$@")
+[ ${#chosen[@]} -gt 0 ] || chosen=("${all_stages[@]}")
+for name in "${chosen[@]}"; do
+    if [[ " ${all_stages[*]} " != *" $name "* ]]; then
+        echo "usage: test.sh [STAGE...], where a STAGE is one of: ${all_stages[*]}" >&2
+        exit 2
+    fi
+done
 bash scripts/install-deps.sh test
 
 export QT_QPA_PLATFORM=offscreen
@@ -36,20 +46,25 @@ fuzz() {
 
 failed=()
 stages=0
-# stage NAME FUNCTION: runs one stage and notes its failure. Called in a condition, a function
-# runs without errexit, so each chains its commands with &&.
+# stage KEY TITLE FUNCTION: runs one stage, if chosen, and notes its failure. Called in a
+# condition, a function runs without errexit, so each chains its commands with &&.
 stage() {
-    echo "== $1"
+    [[ " ${chosen[*]} " == *" $1 "* ]] || return 0
+    echo "== $2"
     stages=$((stages + 1))
-    "$2" || failed+=("$1")
+    "$3" || failed+=("$2")
 }
-stage "build and test" build_and_test
-stage "sanitizer build and test" sanitize
-stage "fuzz the name parsing" fuzz
+stage build "build and test" build_and_test
+stage sanitize "sanitizer build and test" sanitize
+stage fuzz "fuzz the name parsing" fuzz
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf -v list '%s, ' "${failed[@]}"
     echo "test.sh: FAILED: ${list%, } (${#failed[@]} of $stages stages)"
     exit 1
 fi
-echo "test.sh: all $stages stages passed"
+if [ "$stages" -eq 1 ]; then
+    echo "test.sh: the stage passed"
+else
+    echo "test.sh: all $stages stages passed"
+fi

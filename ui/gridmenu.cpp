@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -231,22 +232,31 @@ void GridMenu::savePicture() {
             .filePath(suggestedPictureName(angleCaption(VestralToolkit::GetNamVal(AngleOption)),
                                            walkFigures(m_walker).stepsTaken));
 
-    QFileDialog dialog(&m_window, tr("Save picture"), suggested, tr("PNG pictures (*.png)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QLatin1String(PictureSuffix));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (!m_saveDialog) {
+        m_saveDialog = std::make_unique<QFileDialog>(&m_window, tr("Save picture"), QString(),
+                                                     tr("PNG pictures (*.png)"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setDefaultSuffix(QLatin1String(PictureSuffix));
+    }
+    m_saveDialog->selectFile(suggested);
+    if (m_saveDialog->exec() != QDialog::Accepted || m_saveDialog->selectedFiles().isEmpty()) {
         return;
     }
-    const QString chosen = dialog.selectedFiles().constFirst();
+    const QString chosen = m_saveDialog->selectedFiles().constFirst();
     const QString path = pictureFilePath(chosen);
     // The dialog asks before replacing the file it returns; with ".png" added after a suffix
     // of another kind, the file written is another one, which nobody was asked about.
-    if (path != chosen && QFileInfo::exists(path) &&
-        QMessageBox::question(
-            &m_window, tr("Save picture"),
-            tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName())) !=
-            QMessageBox::Yes) {
-        return;
+    if (path != chosen && QFileInfo::exists(path)) {
+        if (!m_replaceQuestion) {
+            m_replaceQuestion =
+                std::make_unique<QMessageBox>(QMessageBox::Question, tr("Save picture"), QString(),
+                                              QMessageBox::Yes | QMessageBox::No, &m_window);
+        }
+        m_replaceQuestion->setText(
+            tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()));
+        if (m_replaceQuestion->exec() != QMessageBox::Yes) {
+            return;
+        }
     }
     QString error;
     if (!saveGridPicture(picture, path, &error)) {
@@ -266,13 +276,19 @@ void GridMenu::restartWalk() {
 }
 
 void GridMenu::showAbout() {
-    QMessageBox::about(
-        &m_window, tr("About Zorvelat"),
-        tr("<h3>Zorvelat %1</h3>"
-           "<p>Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at "
-           "the four walls, and every cell it has visited.</p>"
-           "<p>Released under the MIT licence.</p>")
-            .arg(QCoreApplication::applicationVersion().toHtmlEscaped()));
+    if (!m_aboutBox) {
+        m_aboutBox = std::make_unique<QMessageBox>(
+            QMessageBox::NoIcon, tr("About Zorvelat"),
+            tr("<h3>Zorvelat %1</h3>"
+               "<p>Zorvelat shows a walker crossing a grid of cells like a ray of light, "
+               "mirrored at the four walls, and every cell it has visited.</p>"
+               "<p>Released under the MIT licence.</p>")
+                .arg(QCoreApplication::applicationVersion().toHtmlEscaped()),
+            QMessageBox::Ok, &m_window);
+        const QIcon icon = m_aboutBox->windowIcon();
+        m_aboutBox->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    }
+    m_aboutBox->exec();
 }
 
 void GridMenu::showAboutQt() {

@@ -16,7 +16,9 @@
 #include <memory>
 
 class QAction;
+class QFileDialog;
 class QMenu;
+class QMessageBox;
 class QWidget;
 
 // Steps taken, cells visited out of all, and the walker's cell, one to a line, as of now.
@@ -71,4 +73,11 @@ private:
     QAction* const m_about;
     QAction* const m_aboutQt;
     std::unique_ptr<QMenu> m_menu; // made when first opened
+    // The dialogs are made when first needed and kept: a screen reader's bridge in Qt holds
+    // each key until the accessibility registry has seen it, and loses the key, memory and
+    // all, when the window it was meant for is gone by then, as a dialog closed by that key
+    // would be.
+    std::unique_ptr<QFileDialog> m_saveDialog;
+    std::unique_ptr<QMessageBox> m_replaceQuestion;
+    std::unique_ptr<QMessageBox> m_aboutBox;
 };

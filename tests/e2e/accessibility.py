@@ -9,11 +9,15 @@ CMake file picks an interpreter that has it.
 """
 
 import os
+import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+import warnings
 
 # Waits end as soon as their condition holds; the limits are for a slow machine running a
 # sanitizer build under load.
@@ -21,6 +25,14 @@ WAIT_SECONDS = 60
 POLL_SECONDS = 0.05
 
 _PRIVATE_BUS = "ZORVELAT_PRIVATE_SESSION_BUS"
+
+# What the buses print about themselves on every run: as root without the right to raise its
+# limit of open files, each dbus-daemon says so; each notes the services it starts, and the
+# registry announces itself. None of it is about the program, so a failing test's output
+# leaves it out.
+_BUS_CHATTER = re.compile(
+    rb"dbus-daemon\[\d+\]: [^\n]*(Failed to set fd limit|Activating service name=|"
+    rb"Successfully activated service)|SpiRegistry daemon is running with well-known name")
 
 
 def run_on_private_session_bus():
@@ -37,12 +49,83 @@ def run_on_private_session_bus():
     with tempfile.TemporaryDirectory(prefix="zorvelat-bus-") as runtime:
         environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{_PRIVATE_BUS: "1"})
         environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        done = subprocess.run([launcher, "--", sys.executable, *sys.argv], env=environment,
-                              stdin=subprocess.DEVNULL)
-    sys.exit(done.returncode)
+        # The buses write to the standard output and error they inherit, as the tests do.
+        session = subprocess.Popen([launcher, "--", sys.executable, *sys.argv], env=environment,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE)
+        forwards = [threading.Thread(target=_forward_without_chatter, args=(source, target))
+                    for source, target in ((session.stdout, sys.stdout.buffer),
+                                           (session.stderr, sys.stderr.buffer))]
+        for forward in forwards:
+            forward.start()
+        code = session.wait()
+        for forward in forwards:
+            forward.join()
+    sys.exit(code)
+
+
+def _forward_without_chatter(source, target):
+    for line in source:
+        # A message of the buses may end a line that a test had begun ("test_x ... ").
+        chatter = _BUS_CHATTER.search(line)
+        if chatter:
+            line = line[:chatter.start()]
+        target.write(line)
+        target.flush()
+
+
+class SlowRegistry:
+    """Holds back the accessibility registry of this private session, which every key of a
+    program passes while a client listens to its events: stopped for 15 ms of every 20 ms, it
+    answers late, as on a loaded machine, but always answers."""
+
+    STOPPED_SECONDS = 0.015
+    RUNNING_SECONDS = 0.005
+
+    def __init__(self):
+        self.pid = self._find()
+        self._done = threading.Event()
+        self._thread = threading.Thread(target=self._hold_back)
+
+    @staticmethod
+    def _find():
+        # The registry that this session's bus started has this session's runtime directory.
+        runtime = f"XDG_RUNTIME_DIR={os.environ.get('XDG_RUNTIME_DIR', '')}".encode()
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/comm", "rb") as comm:
+                    if not comm.read().startswith(b"at-spi2-registr"):
+                        continue
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    if runtime in environ.read().split(b"\0"):
+                        return int(entry)
+            except (OSError, ValueError):  # not a process, or one that has ended
+                continue
+        raise AssertionError("this session's accessibility registry is not running")
+
+    def _hold_back(self):
+        while not self._done.is_set():
+            os.kill(self.pid, signal.SIGSTOP)
+            time.sleep(self.STOPPED_SECONDS)
+            os.kill(self.pid, signal.SIGCONT)
+            self._done.wait(self.RUNNING_SECONDS)
+
+    def __enter__(self):
+        self._thread.start()
+        return self
+
+    def __exit__(self, *exc):
+        self._done.set()
+        self._thread.join()
+        return False
 
 
 def _pyatspi():
+    # Called once a test runs, after unittest has set its own filters: GObject's importer and
+    # pyatspi's use of the deprecated calls of its own library warn on every run.
+    warnings.filterwarnings("ignore", category=ImportWarning,
+                            message=r"DynamicImporter\.exec_module\(\) not found")
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module=r"pyatspi(\.|$)")
     try:
         import pyatspi
     except ImportError as error:

@@ -61,6 +61,11 @@ START_CHOICES = {"one cell", "very fast", "45"}
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
+# Each round gives a late answer from the accessibility registry one more chance to come
+# after a dialog is gone: with the registry held back, three runs in five found a leak when
+# the program still made a new dialog each time.
+DIALOG_ROUNDS = 25
+
 ANGLE_PATTERNS = {
     "45": [(1, 1)],
     "30": [(1, 0), (1, 1)],
@@ -492,6 +497,27 @@ class WindowTest(unittest.TestCase):
                              grid_mismatch(picture, {(8, 8)}))
         self.close_and_expect_clean_exit()
 
+    def test_save_dialog_closed_by_keys_again_and_again(self):
+        """A screen reader's bridge holds each key until the accessibility registry has seen
+        it, then hands it on to the window it was meant for; a dialog closed by a key and
+        destroyed before the registry answers for the key's release leaks that release. With
+        the registry held back, as on a busy machine, the sanitizer build finds any such leak;
+        the program keeps its dialogs for its lifetime instead."""
+        self.start()
+        self.window.focus()
+        with accessibility.SlowRegistry():
+            for attempt in range(DIALOG_ROUNDS):
+                self.window.key("ctrl+s")
+                dialog_id, = self.wait_for_windows(f"the file dialog, round {attempt + 1}",
+                                                   lambda others: len(others) == 1)
+                xsession.Window(dialog_id, self.window.env).wait_for_focus()
+                self.window.key("Escape")
+                self.wait_for_windows(f"the file dialog closed, round {attempt + 1}",
+                                      lambda others: not others)
+                # There is no window manager to hand the keyboard back.
+                self.window.focus()
+        self.close_and_expect_clean_exit()
+
     def test_command_line(self):
         """One row per command line: its arguments, the display the environment offers, and
         what must come of it: an exit code and what is printed on standard output or error,
@@ -611,9 +637,13 @@ class WindowTest(unittest.TestCase):
         self.start()
         self.window.focus()
         # Tab to Button_start, to "one cell"; Down chooses "history"; F10 steps twice.
-        self.window.key("Tab", "Tab", "Down", "F10", "F10")
-        self.window.wait_for("history chosen and two steps by keys", lambda picture:
-                             panel_mismatch(picture, {"history", "very fast", "45"}) or
+        self.window.key("Tab", "Tab", "Down")
+        # Shortcuts act as their key arrives, while the accessibility bridge holds other keys
+        # until the registry has seen them: F10 pressed now could step before Down chooses.
+        self.window.wait_for("history chosen by keys", lambda picture:
+                             panel_mismatch(picture, {"history", "very fast", "45"}))
+        self.window.key("F10", "F10")
+        self.window.wait_for("two steps by keys", lambda picture:
                              grid_mismatch(picture, {(1, 1), (2, 2)}))
         # The desktop's Quit ends the program as the close button does.
         self.window.key("ctrl+q")

@@ -110,7 +110,10 @@ class XServer:
                  # A server resets when its last client leaves, and drops connections while it
                  # does; a short-lived tool (xdotool, import, the program's own display check)
                  # is often that last client, and the program connecting next would fail.
-                 "-noreset"],
+                 "-noreset",
+                 # No auto-repeat: a key whose release comes late, as when xdotool waits for
+                 # a busy processor between the two, must not arrive as several presses.
+                 "-r"],
                 pass_fds=(writer,), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         finally:
             os.close(writer)
