@@ -99,7 +99,7 @@ bool FrameRecord::grow() {
     }
     const std::size_t grown = std::clamp<std::size_t>(2 * room, 2048, MaxFiguresPerFrame);
     m_frame.shapes.resize(grown);
-    m_frame.colours.resize(grown);
+    m_frame.colors.resize(grown);
     return true;
 }
 

@@ -25,12 +25,12 @@ public:
 
     // No padding, so that shapes and colours are equal exactly when their bytes are.
     static_assert(std::has_unique_object_representations_v<CanvasShape>);
-    static_assert(std::has_unique_object_representations_v<CanvasColours>);
+    static_assert(std::has_unique_object_representations_v<CanvasColors>);
 
     // Figures side by side, equally high, each starting where the one before ends.
     struct Run {
         const CanvasShape* shapes;
-        const CanvasColours* colours;
+        const CanvasColors* colors;
         std::size_t figures;
         bool equal; // they also have the same width and the same colours
     };
@@ -39,10 +39,10 @@ public:
     explicit FrameRecord(QSize surface);
 
     // The current frame's storage: a canvas writes figure i of the frame to shapes()[i] and
-    // colours()[i] while i < room(), and tells recorded() how many it wrote. Growing it moves
+    // colors()[i] while i < room(), and tells recorded() how many it wrote. Growing it moves
     // it.
     CanvasShape* shapes() { return m_frame.shapes.data(); }
-    CanvasColours* colours() { return m_frame.colours.data(); }
+    CanvasColors* colors() { return m_frame.colors.data(); }
     std::size_t figures() const { return m_frame.figures; }
     std::size_t room() const { return m_frame.shapes.size(); }
     void recorded(std::size_t figures) { m_frame.figures = figures; }
@@ -104,7 +104,7 @@ private:
     // among them.
     struct Frame {
         std::vector<CanvasShape> shapes;
-        std::vector<CanvasColours> colours;
+        std::vector<CanvasColors> colors;
         std::size_t figures = 0;
         std::vector<RunPlace> runs;
     };
@@ -142,23 +142,23 @@ private:
         return shape.left < shape.right && shape.top < shape.bottom && shape.right > 0 &&
                shape.bottom > 0 && shape.left < m_surface.width() && shape.top < m_surface.height();
     }
-    bool sameColours(std::size_t figure) const {
-        return std::memcmp(&m_frame.colours[figure], &m_previousFrame.colours[figure],
-                           sizeof(CanvasColours)) == 0;
+    bool sameColors(std::size_t figure) const {
+        return std::memcmp(&m_frame.colors[figure], &m_previousFrame.colors[figure],
+                           sizeof(CanvasColors)) == 0;
     }
     bool sameShape(std::size_t figure) const {
         return std::memcmp(&m_frame.shapes[figure], &m_previousFrame.shapes[figure],
                            sizeof(CanvasShape)) == 0;
     }
     // All colours of the run are the same.
-    bool oneColouring(const RunPlace& place) const {
+    bool oneColoring(const RunPlace& place) const {
         // Each one equal to the next.
-        return std::memcmp(&m_frame.colours[place.begin], &m_frame.colours[place.begin + 1],
-                           (place.end - place.begin - 1) * sizeof(CanvasColours)) == 0;
+        return std::memcmp(&m_frame.colors[place.begin], &m_frame.colors[place.begin + 1],
+                           (place.end - place.begin - 1) * sizeof(CanvasColors)) == 0;
     }
     Run runAt(const RunPlace& place, std::size_t begin, std::size_t end) const {
-        return {&m_frame.shapes[begin], &m_frame.colours[begin], end - begin,
-                place.equalWidths && oneColouring(place)};
+        return {&m_frame.shapes[begin], &m_frame.colors[begin], end - begin,
+                place.equalWidths && oneColoring(place)};
     }
     RunPlace findRun(std::size_t first) const;
     bool repeatsPreviousShapes() const;
@@ -232,7 +232,7 @@ void FrameRecord::drawRun(const RunPlace& place, bool shapesKnown, bool skipShow
         // Drawn whole; the figures unlike their predecessors are the ones that may change.
         for (std::size_t figure = place.begin; figure < comparedEnd; ++figure) {
             const bool sameShape = this->sameShape(figure);
-            if (!sameShape || !sameColours(figure)) {
+            if (!sameShape || !sameColors(figure)) {
                 findings.sameShapes = findings.sameShapes && sameShape;
                 findings.changed.include(m_frame.shapes[figure]);
             }
@@ -244,12 +244,12 @@ void FrameRecord::drawRun(const RunPlace& place, bool shapesKnown, bool skipShow
     // figure like its predecessor shows already, and the pixels that change are those of the
     // unlike figures, between the first and the last of them.
     const auto like = [this, shapesKnown](std::size_t figure) {
-        return sameColours(figure) && (shapesKnown || sameShape(figure));
+        return sameColors(figure) && (shapesKnown || sameShape(figure));
     };
     std::size_t firstUnlike = place.begin;
     const std::size_t compared = comparedEnd - place.begin;
-    if (std::memcmp(&m_frame.colours[place.begin], &m_previousFrame.colours[place.begin],
-                    compared * sizeof(CanvasColours)) == 0 &&
+    if (std::memcmp(&m_frame.colors[place.begin], &m_previousFrame.colors[place.begin],
+                    compared * sizeof(CanvasColors)) == 0 &&
         (shapesKnown ||
          std::memcmp(&m_frame.shapes[place.begin], &m_previousFrame.shapes[place.begin],
                      compared * sizeof(CanvasShape)) == 0)) {

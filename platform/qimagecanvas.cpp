@@ -246,27 +246,27 @@ ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Run& run
         return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
     };
     const CanvasShape* const shapes = run.shapes;
-    const CanvasColours* const colours = run.colours;
+    const CanvasColors* const colors = run.colors;
     const std::size_t figures = run.figures;
-    const QRgb pen = colours[0].pen;
+    const QRgb pen = colors[0].pen;
     const int firstWidth = column(shapes[0].right) - column(shapes[0].left);
     // Figures of equal logical width may differ by a device pixel at other ratios.
     if (run.equal &&
         (row.columnEdges == nullptr || haveWidth(shapes, shapes + figures, firstWidth, column))) {
-        writeEqualFigures(row, firstWidth, pen, colours[0].brush);
+        writeEqualFigures(row, firstWidth, pen, colors[0].brush);
         return;
     }
-    const bool onePen = std::all_of(colours, colours + figures, [pen](const CanvasColours& colour) {
-        return colour.pen == pen;
+    const bool onePen = std::all_of(colors, colors + figures, [pen](const CanvasColors& color) {
+        return color.pen == pen;
     });
 
     for (std::size_t figure = 0; figure < figures; ++figure) {
         const int figureLeft = column(shapes[figure].left);
         const int width = column(shapes[figure].right) - figureLeft;
         composeInside(row.insideModel + (figureLeft - row.left), width, row.penWidth,
-                      colours[figure].pen, colours[figure].brush);
+                      colors[figure].pen, colors[figure].brush);
         if (!onePen) {
-            fillPixels(row.outlineModel + (figureLeft - row.left), width, colours[figure].pen);
+            fillPixels(row.outlineModel + (figureLeft - row.left), width, colors[figure].pen);
         }
     }
     for (int y = 0; y < row.lines; ++y) {
@@ -305,7 +305,7 @@ private:
         }
         return m_pixels;
     }
-    void writeClipped(const CanvasShape& shape, const CanvasColours& colours);
+    void writeClipped(const CanvasShape& shape, const CanvasColors& colors);
     void writeWhole(const FrameRecord::Run& run);
 
     const QImageCanvas& m_canvas;
@@ -316,16 +316,16 @@ void QImageCanvas::RowWriter::write(FrameRecord::Run run) {
     const QSize size = m_canvas.m_size;
     if (run.shapes[0].top < 0 || run.shapes[0].bottom > size.height()) {
         for (std::size_t figure = 0; figure < run.figures; ++figure) {
-            writeClipped(run.shapes[figure], run.colours[figure]);
+            writeClipped(run.shapes[figure], run.colors[figure]);
         }
         return;
     }
     // The lefts grow along the run: those partly off the surface are at its ends.
-    for (; run.figures > 0 && run.shapes[0].left < 0; ++run.shapes, ++run.colours, --run.figures) {
-        writeClipped(run.shapes[0], run.colours[0]);
+    for (; run.figures > 0 && run.shapes[0].left < 0; ++run.shapes, ++run.colors, --run.figures) {
+        writeClipped(run.shapes[0], run.colors[0]);
     }
     for (; run.figures > 0 && run.shapes[run.figures - 1].right > size.width(); --run.figures) {
-        writeClipped(run.shapes[run.figures - 1], run.colours[run.figures - 1]);
+        writeClipped(run.shapes[run.figures - 1], run.colors[run.figures - 1]);
     }
     if (run.figures > 0) {
         writeWhole(run);
@@ -333,12 +333,12 @@ void QImageCanvas::RowWriter::write(FrameRecord::Run run) {
 }
 
 // Partly off the surface: clipped, on its own.
-void QImageCanvas::RowWriter::writeClipped(const CanvasShape& shape, const CanvasColours& colours) {
+void QImageCanvas::RowWriter::writeClipped(const CanvasShape& shape, const CanvasColors& colors) {
     const DeviceRect device = m_canvas.deviceRect(shape);
     const DeviceRect visible = m_canvas.visiblePart(device);
     if (visible.left < visible.right && visible.top < visible.bottom) {
         m_canvas.m_blank = false;
-        m_canvas.rectangleByRuns(pixels(), device, visible, colours.pen, colours.brush);
+        m_canvas.rectangleByRuns(pixels(), device, visible, colors.pen, colors.brush);
     }
 }
 
@@ -457,8 +457,8 @@ void QImageCanvas::drawFigures() const {
                 const DeviceRect visible = visiblePart(device);
                 if (visible.left < visible.right && visible.top < visible.bottom) {
                     m_blank = false;
-                    rectangleByPainter(device, visible, run.colours[figure].pen,
-                                       run.colours[figure].brush);
+                    rectangleByPainter(device, visible, run.colors[figure].pen,
+                                       run.colors[figure].brush);
                 }
             }
         });

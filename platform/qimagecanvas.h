@@ -90,7 +90,7 @@ private:
     // The record learns how far the figures taken down reach, and takes the next ones.
     void syncRecord() const { m_frames.recorded(recordNext()); }
     void recordIntoFrame() {
-        recordInto(m_frames.shapes(), m_frames.colours(), m_frames.figures(), m_frames.room());
+        recordInto(m_frames.shapes(), m_frames.colors(), m_frames.figures(), m_frames.room());
     }
     void forgetFrames();
     void drawRecorded() const {
