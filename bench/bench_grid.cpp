@@ -50,7 +50,7 @@ public:
     // Paints one frame and returns the rectangle it changed.
     QRect frame() {
         DrawHistory(m_canvas, *m_walks[m_frames++ % 2]);
-        return m_canvas.takeChangedRect();
+        return m_canvas.finishFrame();
     }
 
 private:

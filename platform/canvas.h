@@ -24,7 +24,7 @@ struct CanvasColors {
 // The pen and the brush are plain state, as a window system's are: setting a colour draws
 // nothing, and each rectangle is drawn in the colours set when it is called. A rectangle is
 // taken down in order into storage that the surface behind the canvas provides, and the
-// surface draws the figures, in that order, before it shows or hands out its picture. None of
+// surface draws the figures, in that order, when the frame they belong to is finished. None of
 // the three calls is virtual: the grid makes 4680 a frame, and inlined they cost a sixth of
 // one fill of the grid, against half a fill as virtual calls (measured).
 class TCanvas {
@@ -55,8 +55,7 @@ protected:
 
     // The next figures go to shapes[next] and colors[next], while next < room: storage of the
     // derived canvas's own.
-    void recordInto(CanvasShape* shapes, CanvasColors* colors, std::size_t next,
-                    std::size_t room) {
+    void recordInto(CanvasShape* shapes, CanvasColors* colors, std::size_t next, std::size_t room) {
         m_shapes = shapes;
         m_colors = colors;
         m_next = next;
