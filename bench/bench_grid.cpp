@@ -50,7 +50,7 @@ public:
     // Paints one frame and returns the rectangle it changed.
     QRect frame() {
         DrawHistory(m_canvas, *m_walks[m_frames++ % 2]);
-        return m_canvas.takeChangedRect();
+        return m_canvas.finishFrame();
     }
 
 private:
@@ -62,15 +62,15 @@ private:
 // Takes the views' figures down and draws nothing: what the calls themselves cost.
 class TakingDownCanvas final : public TCanvas {
 public:
-    explicit TakingDownCanvas(std::size_t room) : m_shapes(room), m_colours(room) { restart(); }
+    explicit TakingDownCanvas(std::size_t room) : m_shapes(room), m_colors(room) { restart(); }
 
-    void restart() { recordInto(m_shapes.data(), m_colours.data(), 0, m_shapes.size()); }
+    void restart() { recordInto(m_shapes.data(), m_colors.data(), 0, m_shapes.size()); }
 
 private:
     void makeRoom() override { restart(); }
 
     std::vector<CanvasShape> m_shapes;
-    std::vector<CanvasColours> m_colours;
+    std::vector<CanvasColors> m_colors;
 };
 
 double median(std::vector<double> values) {

@@ -17,14 +17,14 @@
 struct CanvasShape {
     std::int32_t left, top, right, bottom;
 };
-struct CanvasColours {
+struct CanvasColors {
     std::uint32_t pen, brush; // argb32()
 };
 
 // The pen and the brush are plain state, as a window system's are: setting a colour draws
 // nothing, and each rectangle is drawn in the colours set when it is called. A rectangle is
 // taken down in order into storage that the surface behind the canvas provides, and the
-// surface draws the figures, in that order, before it shows or hands out its picture. None of
+// surface draws the figures, in that order, when the frame they belong to is finished. None of
 // the three calls is virtual: the grid makes 4680 a frame, and inlined they cost a sixth of
 // one fill of the grid, against half a fill as virtual calls (measured).
 class TCanvas {
@@ -39,12 +39,12 @@ public:
     // inside with the brush: right and bottom lie outside the figure, so rectangles that share
     // an edge coordinate do not overlap. A rectangle with no pixels draws nothing.
     void Rectangle(int left, int top, int right, int bottom) {
-        const CanvasColours colours{m_pen, m_brush};
+        const CanvasColors colors{m_pen, m_brush};
         if (m_next == m_room) [[unlikely]] {
             makeRoom();
         }
         m_shapes[m_next] = {left, top, right, bottom};
-        m_colours[m_next] = colours;
+        m_colors[m_next] = colors;
         ++m_next;
     }
 
@@ -53,12 +53,11 @@ protected:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // The next figures go to shapes[next] and colours[next], while next < room: storage of the
+    // The next figures go to shapes[next] and colors[next], while next < room: storage of the
     // derived canvas's own.
-    void recordInto(CanvasShape* shapes, CanvasColours* colours, std::size_t next,
-                    std::size_t room) {
+    void recordInto(CanvasShape* shapes, CanvasColors* colors, std::size_t next, std::size_t room) {
         m_shapes = shapes;
-        m_colours = colours;
+        m_colors = colors;
         m_next = next;
         m_room = room;
     }
@@ -74,7 +73,7 @@ private:
     // own store.
     std::uint32_t m_pen = argb32(clBlack);
     CanvasShape* m_shapes = nullptr;
-    CanvasColours* m_colours = nullptr;
+    CanvasColors* m_colors = nullptr;
     std::size_t m_next = 0;
     std::size_t m_room = 0;
     std::uint32_t m_brush = argb32(clWhite);

@@ -6,47 +6,63 @@
 #include <cstdint>
 #include <utility>
 
+namespace {
+
+// Follows the runs of a frame, in order, to see whether they come in bands from the top down.
+class BandFollower {
+public:
+    // Figures side by side from `first` up to `right`.
+    void follow(const CanvasShape& first, int right) {
+        if (first.top != m_bandTop || first.bottom != m_bandBottom || first.left < m_bandRight) {
+            // Not the band's next run: a new band, apart only below every figure so far.
+            m_apart = m_apart && first.top >= m_bottom;
+            m_bandTop = first.top;
+            m_bandBottom = first.bottom;
+            m_bottom = std::max(m_bottom, first.bottom);
+        }
+        m_bandRight = right;
+    }
+    bool apart() const { return m_apart; }
+
+private:
+    bool m_apart = true;
+    int m_bandTop = 0;
+    int m_bandBottom = INT_MIN;
+    int m_bandRight = 0;
+    int m_bottom = INT_MIN; // of every figure so far
+};
+
+} // namespace
+
 FrameRecord::FrameRecord(QSize surface) : m_surface(surface.expandedTo(QSize(0, 0))) {}
 
-QRect FrameRecord::takeChangedRect() {
-    Q_ASSERT(!hasUndrawn());
-    QRect changed;
-    if (m_frameOverflowed) {
-        changed = QRect(QPoint(0, 0), m_surface);
-    } else {
-        // Bounds of the figures that may have changed pixels: those unlike their predecessor,
-        // or all of them.
-        Bounds bounds = m_findings.changed;
-        const bool onlyUnlikeChange = (m_findings.apart && m_previousFindings.apart) ||
-                                      (m_findings.sameShapes && !m_findings.shapesUnknown);
-        if (!onlyUnlikeChange || m_frame.figures != m_previousFrame.figures) {
-            bounds = {};
-            std::for_each(m_frame.shapes.begin(),
-                          m_frame.shapes.begin() + std::ptrdiff_t(m_frame.figures),
-                          [&](const CanvasShape& shape) {
-                              if (onSurface(shape)) {
-                                  bounds.include(shape);
-                              }
-                          });
-        }
-        // Clipped before the size is taken: a figure's edges may lie anywhere in the int range.
-        const int left = std::max(bounds.left, 0);
-        const int top = std::max(bounds.top, 0);
-        const int right = std::min(bounds.right, m_surface.width());
-        const int bottom = std::min(bounds.bottom, m_surface.height());
-        if (left < right && top < bottom) {
-            changed = QRect(left, top, right - left, bottom - top);
-        }
+FrameRecord::Layout FrameRecord::layOut() {
+    if (repeatsPreviousShapes()) {
+        // The same runs and the same arrangement as the frame before.
+        std::swap(m_frame.runs, m_previousFrame.runs);
+        m_frame.arrangement = m_previousFrame.arrangement;
+        return m_frame.arrangement == Arrangement::Apart ? Layout::RepeatedApart : Layout::Repeated;
     }
+    findRuns();
+    return Layout::Unrelated;
+}
 
-    // An overflowed record is incomplete, so the next frame must not be compared with it.
-    std::swap(m_previousFrame, m_frame);
-    if (m_frameOverflowed) {
-        m_previousFrame.figures = 0;
+void FrameRecord::findRuns() {
+    m_frame.runs.clear();
+    BandFollower bands;
+    for (std::size_t index = 0; index < m_frame.figures;) {
+        const CanvasShape& first = m_frame.shapes[index];
+        if (!onSurface(first)) {
+            // No pixels: nothing to draw, and it overlaps nothing.
+            ++index;
+            continue;
+        }
+        const RunPlace place = findRun(index);
+        bands.follow(first, m_frame.shapes[place.end - 1].right);
+        m_frame.runs.push_back(place);
+        index = place.end;
     }
-    m_previousFindings = m_findings;
-    startFrame();
-    return changed;
+    m_frame.arrangement = bands.apart() ? Arrangement::Apart : Arrangement::MayOverlap;
 }
 
 bool FrameRecord::repeatsPreviousShapes() const {
@@ -56,8 +72,8 @@ bool FrameRecord::repeatsPreviousShapes() const {
 }
 
 FrameRecord::RunPlace FrameRecord::findRun(std::size_t first) const {
-    const CanvasShape* const shapes = m_frame.shapes.data();
-    const CanvasShape& start = shapes[first];
+    const CanvasShape* const frameShapes = m_frame.shapes.data();
+    const CanvasShape& start = frameShapes[first];
     const int width = m_surface.width();
     // 64-bit: a figure may span the whole int range.
     const auto widthOf = [](const CanvasShape& shape) {
@@ -68,7 +84,7 @@ FrameRecord::RunPlace FrameRecord::findRun(std::size_t first) const {
     std::size_t index = first + 1;
     // A figure beside one on the surface is on it too unless it starts past the right edge.
     for (int right = start.right; index < m_frame.figures && right < width; ++index) {
-        const CanvasShape& shape = shapes[index];
+        const CanvasShape& shape = frameShapes[index];
         if (shape.left != right || shape.right <= right || shape.top != start.top ||
             shape.bottom != start.bottom) {
             break;
@@ -76,7 +92,50 @@ FrameRecord::RunPlace FrameRecord::findRun(std::size_t first) const {
         right = shape.right;
         equalWidths = equalWidths && widthOf(shape) == figureWidth;
     }
-    return {first, index, equalWidths};
+    return {{first, index}, equalWidths};
+}
+
+FrameRecord::Span FrameRecord::unlikeSpan(const RunPlace& place) const {
+    const auto like = [this](std::size_t figure) {
+        return std::memcmp(&m_frame.colors[figure], &m_previousFrame.colors[figure],
+                           sizeof(CanvasColors)) == 0;
+    };
+    // A step changes a cell or two: most runs are like as a whole.
+    if (std::memcmp(&m_frame.colors[place.begin], &m_previousFrame.colors[place.begin],
+                    (place.end - place.begin) * sizeof(CanvasColors)) == 0) {
+        return {place.end, place.end};
+    }
+    Span unlike = place;
+    while (like(unlike.begin)) {
+        ++unlike.begin;
+    }
+    while (like(unlike.end - 1)) {
+        --unlike.end;
+    }
+    return unlike;
+}
+
+QRect FrameRecord::endFrame(const Bounds& changed) {
+    QRect changedRect;
+    if (m_frameOverflowed) {
+        changedRect = QRect(QPoint(0, 0), m_surface);
+    } else {
+        // Clipped before the size is taken: a figure's edges may lie anywhere in the int range.
+        const int left = std::max(changed.left, 0);
+        const int top = std::max(changed.top, 0);
+        const int right = std::min(changed.right, m_surface.width());
+        const int bottom = std::min(changed.bottom, m_surface.height());
+        if (left < right && top < bottom) {
+            changedRect = QRect(left, top, right - left, bottom - top);
+        }
+    }
+    // An overflowed record is incomplete, so the next frame must not be compared with it.
+    std::swap(m_previousFrame, m_frame);
+    if (m_frameOverflowed) {
+        m_previousFrame.figures = 0;
+    }
+    startFrame();
+    return changedRect;
 }
 
 void FrameRecord::forget() {
@@ -87,28 +146,16 @@ void FrameRecord::forget() {
 void FrameRecord::startFrame() {
     m_frame.figures = 0;
     m_frame.runs.clear();
-    m_drawn = 0;
     m_frameOverflowed = false;
-    m_findings = {};
 }
 
 bool FrameRecord::grow() {
-    const std::size_t room = m_frame.shapes.size();
-    if (room >= MaxFiguresPerFrame) {
+    const std::size_t size = m_frame.shapes.size();
+    if (size >= MaxFiguresPerFrame) {
         return false;
     }
-    const std::size_t grown = std::clamp<std::size_t>(2 * room, 2048, MaxFiguresPerFrame);
+    const std::size_t grown = std::clamp<std::size_t>(2 * size, 2048, MaxFiguresPerFrame);
     m_frame.shapes.resize(grown);
-    m_frame.colours.resize(grown);
+    m_frame.colors.resize(grown);
     return true;
-}
-
-void FrameRecord::overflow() {
-    Q_ASSERT(!hasUndrawn());
-    m_previousFrame.figures = 0;
-    m_frame.figures = 0;
-    m_frame.runs.clear();
-    m_drawn = 0;
-    m_findings = {};
-    m_frameOverflowed = true;
 }

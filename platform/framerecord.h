@@ -15,7 +15,6 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 class FrameRecord {
@@ -23,63 +22,74 @@ public:
     // Bounds the record of a frame even when nobody ends frames; the grid draws 1560 a frame.
     static constexpr std::size_t MaxFiguresPerFrame = 1 << 16;
 
-    // No padding, so that shapes and colours are equal exactly when their bytes are.
+    // No padding, so that shapes and colors are equal exactly when their bytes are.
     static_assert(std::has_unique_object_representations_v<CanvasShape>);
-    static_assert(std::has_unique_object_representations_v<CanvasColours>);
+    static_assert(std::has_unique_object_representations_v<CanvasColors>);
+
+    // Whether a frame leaves out the figures that the surface shows already, where its layout
+    // allows, or draws every figure: the picture its calls make, step by step.
+    enum class Skip { Shown, Nothing };
 
     // Figures side by side, equally high, each starting where the one before ends.
     struct Run {
         const CanvasShape* shapes;
-        const CanvasColours* colours;
+        const CanvasColors* colors;
         std::size_t figures;
-        bool equal; // they also have the same width and the same colours
+        bool equal; // they also have the same width and the same colors
     };
 
     // For a surface that covers [0, width) x [0, height) in logical pixels.
     explicit FrameRecord(QSize surface);
 
     // The current frame's storage: a canvas writes figure i of the frame to shapes()[i] and
-    // colours()[i] while i < room(), and tells recorded() how many it wrote. Growing it moves
+    // colors()[i] while i < room(), and tells recorded() how many it wrote. Growing it moves
     // it.
     CanvasShape* shapes() { return m_frame.shapes.data(); }
-    CanvasColours* colours() { return m_frame.colours.data(); }
+    CanvasColors* colors() { return m_frame.colors.data(); }
     std::size_t figures() const { return m_frame.figures; }
     std::size_t room() const { return m_frame.shapes.size(); }
-    void recorded(std::size_t figures) { m_frame.figures = figures; }
+    void recorded(std::size_t count) { m_frame.figures = count; }
     // More room, or false when the frame holds MaxFiguresPerFrame figures already.
     bool grow();
-    // The frame outgrew the record: the figures in it must have been through drawAdded().
-    // Makes room for the rest by dropping them, so that the frame counts as changing the whole
-    // surface and the next one is compared with nothing.
-    void overflow();
 
-    // Whether figures are recorded that have not been through drawAdded() yet.
-    bool hasUndrawn() const { return m_drawn < m_frame.figures; }
-
-    // Calls draw(run) for the figures recorded since the last call that have pixels on the
-    // surface, in order, in runs of figures side by side. With skipShown, it leaves out figures
-    // whose pixels the surface shows already. It does so only while this frame and the one
-    // before lie apart, no figure of either overlapping another, as a grid's cells drawn row by
-    // row do: a figure like the one at its place in the frame before shows already, and of each
-    // run only the figures from the first unlike one to the last are drawn. Any other frame is
-    // drawn whole.
+    // Ends a frame, the figures recorded since the last call, the surface showing the frame
+    // before: calls draw(run) for those that have pixels on the surface, in order, in runs of
+    // figures side by side, leaving out what the layout (see Layout) and `skip` allow. Returns
+    // a rectangle holding every pixel that the frame changed (empty if none), in logical pixels.
     template <class Draw>
-    void drawAdded(bool skipShown, Draw&& draw);
+    QRect finishFrame(Skip skip, Draw&& draw);
 
-    // Ends a frame, the rectangles recorded since the last call, all of them through
-    // drawAdded(), and returns a rectangle holding every pixel that it changed (empty if none),
-    // in logical pixels. Only the figures unlike the one at their place in the frame before can
-    // change pixels when both frames lie apart, each pixel then showing the one figure of
-    // either that covers it, or when the frame draws the same rectangles in the same order as
-    // the one before, each pixel then showing the last figure drawn over it, the same figure
-    // as before. Any other frame counts as changing all it drew.
-    QRect takeChangedRect();
+    // The frame outgrew the record: draws the figures recorded so far as finishFrame() does and
+    // drops them, so that the frame counts as changing the whole surface and the next one is
+    // compared with nothing.
+    template <class Draw>
+    void overflow(Skip skip, Draw&& draw);
+    // Part of the frame has been drawn by overflow().
+    bool overflowed() const { return m_frameOverflowed; }
 
     // The surface was cleared: forgets the frames drawn so far, the figures not yet drawn
     // among them, so that the next frame counts as changing all it draws.
     void forget();
 
 private:
+    // How a frame lies against the frame before: what makes it exact to leave figures out, and
+    // to find the changed pixels from the figures alone. A figure is like its predecessor, the
+    // one at the same place in the frame before's order, when it has the same colors.
+    // - Repeated: the frame draws the same rectangles in the same order as the one before, so
+    //   each pixel ends up showing the same figure as before, the last one drawn over it, and
+    //   only where that figure is unlike its predecessor can the pixel change. Every figure is
+    //   still drawn: an unlike figure drawn before a like one may lie over it.
+    // - RepeatedApart: repeated, and no figure overlaps another, as a grid's cells drawn row by
+    //   row. Only its own figure touches a pixel, in either frame, so a like figure shows
+    //   already and is left out. Figures are proved apart when they come in bands from the top
+    //   down, each band a row of equally high figures from left to right.
+    // - Unrelated: any other frame is drawn whole, and counts as changing all it draws.
+    // All of it rests on the surface showing the frame before as drawn: clearing the surface
+    // forgets the frame before, and no frame is compared with one that overflowed.
+    enum class Layout { RepeatedApart, Repeated, Unrelated };
+    // Whether a frame's own figures are proved apart.
+    enum class Arrangement { Apart, MayOverlap };
+
     struct Bounds {
         int left = INT_MAX;
         int top = INT_MAX;
@@ -94,9 +104,14 @@ private:
         }
     };
 
-    // Where a run lies among a frame's figures, the first of them and one past the last.
-    struct RunPlace {
+    // Figures of a frame, the first of them and one past the last.
+    struct Span {
         std::size_t begin, end;
+
+        bool isEmpty() const { return begin == end; }
+    };
+    // Where a run lies among a frame's figures.
+    struct RunPlace : Span {
         bool equalWidths;
     };
 
@@ -104,174 +119,93 @@ private:
     // among them.
     struct Frame {
         std::vector<CanvasShape> shapes;
-        std::vector<CanvasColours> colours;
+        std::vector<CanvasColors> colors;
         std::size_t figures = 0;
         std::vector<RunPlace> runs;
-    };
-
-    // What drawAdded() has found out about the frame so far.
-    struct Findings {
-        // The figures lie apart while they come in bands from the top down, each band a row of
-        // equally high figures from left to right; no other layout is proved apart.
-        bool apart = true;
-        int bandTop = 0;
-        int bandBottom = INT_MIN;
-        int bandRight = 0;
-        int bottom = INT_MIN; // of every figure so far
-
-        Bounds changed;         // of the figures unlike the one at their place the frame before
-        bool sameShapes = true; // every one of those has the shape of its predecessor
-        // Some of those were not compared by shape: while both frames lie apart, only the
-        // unlike figures can change pixels, whatever their shapes.
-        bool shapesUnknown = false;
-
-        // Figures side by side from `first` up to `right`.
-        void followRun(const CanvasShape& first, int right) {
-            if (first.top != bandTop || first.bottom != bandBottom || first.left < bandRight) {
-                // Not the band's next figure: a new band only below every figure so far.
-                apart = apart && first.top >= bottom;
-                bandTop = first.top;
-                bandBottom = first.bottom;
-                bottom = std::max(bottom, first.bottom);
-            }
-            bandRight = right;
-        }
+        Arrangement arrangement = Arrangement::Apart;
     };
 
     bool onSurface(const CanvasShape& shape) const {
         return shape.left < shape.right && shape.top < shape.bottom && shape.right > 0 &&
                shape.bottom > 0 && shape.left < m_surface.width() && shape.top < m_surface.height();
     }
-    bool sameColours(std::size_t figure) const {
-        return std::memcmp(&m_frame.colours[figure], &m_previousFrame.colours[figure],
-                           sizeof(CanvasColours)) == 0;
-    }
-    bool sameShape(std::size_t figure) const {
-        return std::memcmp(&m_frame.shapes[figure], &m_previousFrame.shapes[figure],
-                           sizeof(CanvasShape)) == 0;
-    }
-    // All colours of the run are the same.
-    bool oneColouring(const RunPlace& place) const {
+    // All colors of the run are the same.
+    bool oneColoring(const RunPlace& place) const {
         // Each one equal to the next.
-        return std::memcmp(&m_frame.colours[place.begin], &m_frame.colours[place.begin + 1],
-                           (place.end - place.begin - 1) * sizeof(CanvasColours)) == 0;
+        return std::memcmp(&m_frame.colors[place.begin], &m_frame.colors[place.begin + 1],
+                           (place.end - place.begin - 1) * sizeof(CanvasColors)) == 0;
     }
-    Run runAt(const RunPlace& place, std::size_t begin, std::size_t end) const {
-        return {&m_frame.shapes[begin], &m_frame.colours[begin], end - begin,
-                place.equalWidths && oneColouring(place)};
+    Run runAt(const RunPlace& place, Span drawn) const {
+        return {&m_frame.shapes[drawn.begin], &m_frame.colors[drawn.begin], drawn.end - drawn.begin,
+                place.equalWidths && oneColoring(place)};
     }
+    // Finds the frame's runs and its layout against the frame before.
+    Layout layOut();
+    // Finds the runs of a frame that does not repeat the one before, and its arrangement.
+    void findRuns();
     RunPlace findRun(std::size_t first) const;
     bool repeatsPreviousShapes() const;
-    // shapesKnown: every shape of the frame is its predecessor's.
+    // The figures of the run from the first unlike its predecessor to the last, in a frame that
+    // repeats the frame before's rectangles; empty if none is.
+    Span unlikeSpan(const RunPlace& place) const;
     template <class Draw>
-    void drawRun(const RunPlace& place, bool shapesKnown, bool skipShown, Findings& findings,
+    Bounds drawFrame(Skip skip, Draw& draw);
+    // Draws the run and includes in `changed` every figure of it that may change pixels.
+    template <class Draw>
+    void drawRun(const RunPlace& place, Layout layout, Skip skip, Bounds& changed,
                  Draw& draw) const;
+    QRect endFrame(const Bounds& changed);
     void startFrame();
 
     const QSize m_surface;
     Frame m_previousFrame;
-    Findings m_previousFindings; // at its end: whether its figures lie apart, where it ended
-
     Frame m_frame;
-    std::size_t m_drawn = 0;        // the first figures, that have been through drawAdded()
     bool m_frameOverflowed = false; // more figures than are recorded
-    Findings m_findings;
 };
 
 template <class Draw>
-void FrameRecord::drawAdded(bool skipShown, Draw&& draw) {
-    // The grid's frames have 1560 figures, in 40 runs: a run at a time, its state in locals.
-    Findings findings = m_findings;
-    if (m_drawn == 0 && repeatsPreviousShapes()) {
-        // The same shapes as the frame before, so the same runs, the same bands and the same
-        // layout: only the colours need looking at.
-        findings = m_previousFindings;
-        findings.changed = {};
-        findings.sameShapes = true;
-        findings.shapesUnknown = false;
-        // Only the frame before's figures are compared with from here on, not its runs.
-        std::swap(m_frame.runs, m_previousFrame.runs);
-        for (const RunPlace& place : m_frame.runs) {
-            drawRun(place, true, skipShown, findings, draw);
-        }
-    } else {
-        const std::size_t end = m_frame.figures;
-        if (m_drawn == 0) {
-            m_frame.runs.clear();
-        }
-        for (std::size_t index = m_drawn; index < end;) {
-            if (!onSurface(m_frame.shapes[index])) {
-                // No pixels: nothing to draw, and it overlaps nothing.
-                if (index < m_previousFrame.figures && !sameShape(index)) {
-                    findings.sameShapes = false;
-                }
-                ++index;
-                continue;
-            }
-            const RunPlace place = findRun(index);
-            findings.followRun(m_frame.shapes[index], m_frame.shapes[place.end - 1].right);
-            m_frame.runs.push_back(place);
-            drawRun(place, false, skipShown, findings, draw);
-            index = place.end;
-        }
-    }
-    m_drawn = m_frame.figures;
-    m_findings = findings;
+QRect FrameRecord::finishFrame(Skip skip, Draw&& draw) {
+    return endFrame(drawFrame(skip, draw));
 }
 
 template <class Draw>
-void FrameRecord::drawRun(const RunPlace& place, bool shapesKnown, bool skipShown,
-                          Findings& findings, Draw& draw) const {
-    // The figures of the run that the frame before drew too, at the same place in its order.
-    const std::size_t comparedEnd = std::clamp(m_previousFrame.figures, place.begin, place.end);
-    if (comparedEnd == place.begin) {
-        draw(runAt(place, place.begin, place.end));
+void FrameRecord::overflow(Skip skip, Draw&& draw) {
+    drawFrame(skip, draw);
+    m_previousFrame.figures = 0;
+    startFrame();
+    m_frameOverflowed = true;
+}
+
+template <class Draw>
+FrameRecord::Bounds FrameRecord::drawFrame(Skip skip, Draw& draw) {
+    // The grid's frames have 1560 figures, in 40 runs: a run at a time.
+    const Layout layout = layOut();
+    Bounds changed;
+    for (const RunPlace& place : m_frame.runs) {
+        drawRun(place, layout, skip, changed, draw);
+    }
+    return changed;
+}
+
+template <class Draw>
+void FrameRecord::drawRun(const RunPlace& place, Layout layout, Skip skip, Bounds& changed,
+                          Draw& draw) const {
+    if (layout == Layout::Unrelated) {
+        // The lefts grow along the run.
+        changed.include(m_frame.shapes[place.begin]);
+        changed.include(m_frame.shapes[place.end - 1]);
+        draw(runAt(place, place));
         return;
     }
-    if (!(skipShown && m_previousFindings.apart && findings.apart)) {
-        // Drawn whole; the figures unlike their predecessors are the ones that may change.
-        for (std::size_t figure = place.begin; figure < comparedEnd; ++figure) {
-            const bool sameShape = this->sameShape(figure);
-            if (!sameShape || !sameColours(figure)) {
-                findings.sameShapes = findings.sameShapes && sameShape;
-                findings.changed.include(m_frame.shapes[figure]);
-            }
-        }
-        draw(runAt(place, place.begin, place.end));
-        return;
+    const Span unlike = unlikeSpan(place);
+    if (!unlike.isEmpty()) {
+        changed.include(m_frame.shapes[unlike.begin]);
+        changed.include(m_frame.shapes[unlike.end - 1]);
     }
-    // Both frames lie apart, so each pixel shows the one figure of either that covers it: a
-    // figure like its predecessor shows already, and the pixels that change are those of the
-    // unlike figures, between the first and the last of them.
-    const auto like = [this, shapesKnown](std::size_t figure) {
-        return sameColours(figure) && (shapesKnown || sameShape(figure));
-    };
-    std::size_t firstUnlike = place.begin;
-    const std::size_t compared = comparedEnd - place.begin;
-    if (std::memcmp(&m_frame.colours[place.begin], &m_previousFrame.colours[place.begin],
-                    compared * sizeof(CanvasColours)) == 0 &&
-        (shapesKnown ||
-         std::memcmp(&m_frame.shapes[place.begin], &m_previousFrame.shapes[place.begin],
-                     compared * sizeof(CanvasShape)) == 0)) {
-        firstUnlike = comparedEnd;
-    }
-    while (firstUnlike < comparedEnd && like(firstUnlike)) {
-        ++firstUnlike;
-    }
-    std::size_t drawEnd = place.end;
-    if (firstUnlike < comparedEnd) {
-        std::size_t lastUnlike = comparedEnd - 1;
-        while (like(lastUnlike)) {
-            --lastUnlike;
-        }
-        findings.changed.include(m_frame.shapes[firstUnlike]);
-        findings.changed.include(m_frame.shapes[lastUnlike]);
-        findings.shapesUnknown = findings.shapesUnknown || !shapesKnown;
-        if (comparedEnd == place.end) {
-            drawEnd = lastUnlike + 1;
-        }
-    }
-    if (drawEnd > firstUnlike) {
-        draw(runAt(place, firstUnlike, drawEnd));
+    if (layout == Layout::Repeated || skip == Skip::Nothing) {
+        draw(runAt(place, place));
+    } else if (!unlike.isEmpty()) {
+        // The like figures at either end show already.
+        draw(runAt(place, unlike));
     }
 }

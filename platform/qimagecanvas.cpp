@@ -246,27 +246,26 @@ ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Run& run
         return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
     };
     const CanvasShape* const shapes = run.shapes;
-    const CanvasColours* const colours = run.colours;
+    const CanvasColors* const colors = run.colors;
     const std::size_t figures = run.figures;
-    const QRgb pen = colours[0].pen;
+    const QRgb pen = colors[0].pen;
     const int firstWidth = column(shapes[0].right) - column(shapes[0].left);
     // Figures of equal logical width may differ by a device pixel at other ratios.
     if (run.equal &&
         (row.columnEdges == nullptr || haveWidth(shapes, shapes + figures, firstWidth, column))) {
-        writeEqualFigures(row, firstWidth, pen, colours[0].brush);
+        writeEqualFigures(row, firstWidth, pen, colors[0].brush);
         return;
     }
-    const bool onePen = std::all_of(colours, colours + figures, [pen](const CanvasColours& colour) {
-        return colour.pen == pen;
-    });
+    const bool onePen = std::all_of(colors, colors + figures,
+                                    [pen](const CanvasColors& color) { return color.pen == pen; });
 
     for (std::size_t figure = 0; figure < figures; ++figure) {
         const int figureLeft = column(shapes[figure].left);
         const int width = column(shapes[figure].right) - figureLeft;
         composeInside(row.insideModel + (figureLeft - row.left), width, row.penWidth,
-                      colours[figure].pen, colours[figure].brush);
+                      colors[figure].pen, colors[figure].brush);
         if (!onePen) {
-            fillPixels(row.outlineModel + (figureLeft - row.left), width, colours[figure].pen);
+            fillPixels(row.outlineModel + (figureLeft - row.left), width, colors[figure].pen);
         }
     }
     for (int y = 0; y < row.lines; ++y) {
@@ -282,19 +281,26 @@ ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Run& run
 
 } // namespace
 
-// Writes runs of figures side by side, once a frame, into the image's own pixels.
-class QImageCanvas::RowWriter {
+// Draws runs of figures side by side, once a frame, into the image's own pixels, on the
+// canvas's path.
+class QImageCanvas::RunDrawer {
 public:
-    explicit RowWriter(const QImageCanvas& canvas) : m_canvas(canvas) {}
+    explicit RunDrawer(QImageCanvas& canvas) : m_canvas(canvas) {}
 
-    void write(FrameRecord::Run run);
+    void operator()(const FrameRecord::Run& run) {
+        if (m_canvas.m_path == RectanglePath::General) {
+            paint(run);
+        } else {
+            write(run);
+        }
+    }
 
 private:
-    int column(int logical) const {
+    int deviceX(int logical) const {
         return m_canvas.m_unitRatio ? logical
                                     : m_canvas.m_columnEdges[static_cast<std::size_t>(logical)];
     }
-    int row(int logical) const {
+    int deviceY(int logical) const {
         return m_canvas.m_unitRatio ? logical
                                     : m_canvas.m_rowEdges[static_cast<std::size_t>(logical)];
     }
@@ -305,27 +311,65 @@ private:
         }
         return m_pixels;
     }
-    void writeClipped(const CanvasShape& shape, const CanvasColours& colours);
+    void paint(const FrameRecord::Run& run);
+    void paintRectangle(const DeviceRect& figure, const DeviceRect& visible, QRgb pen, QRgb brush);
+    void write(FrameRecord::Run run);
+    void writeClipped(const CanvasShape& shape, const CanvasColors& colors);
+    void writeRectangle(const DeviceRect& figure, const DeviceRect& visible, QRgb pen, QRgb brush);
     void writeWhole(const FrameRecord::Run& run);
 
-    const QImageCanvas& m_canvas;
+    QImageCanvas& m_canvas;
     QRgb* m_pixels = nullptr;
 };
 
-void QImageCanvas::RowWriter::write(FrameRecord::Run run) {
+void QImageCanvas::RunDrawer::paint(const FrameRecord::Run& run) {
+    for (std::size_t figure = 0; figure < run.figures; ++figure) {
+        const DeviceRect device = m_canvas.deviceRect(run.shapes[figure]);
+        const DeviceRect visible = m_canvas.visiblePart(device);
+        if (visible.left < visible.right && visible.top < visible.bottom) {
+            m_canvas.m_blank = false;
+            paintRectangle(device, visible, run.colors[figure].pen, run.colors[figure].brush);
+        }
+    }
+}
+
+void QImageCanvas::RunDrawer::paintRectangle(const DeviceRect& figure, const DeviceRect& visible,
+                                             QRgb pen, QRgb brush) {
+    const auto toQRect = [](const DeviceRect& rect) {
+        return QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
+                     static_cast<int>(rect.right - rect.left),
+                     static_cast<int>(rect.bottom - rect.top));
+    };
+    // The same pixels seen at ratio 1, so that QPainter works in device pixels.
+    QImage device(reinterpret_cast<uchar*>(pixels()), m_canvas.m_deviceWidth,
+                  m_canvas.m_deviceHeight, m_canvas.m_image.bytesPerLine(),
+                  m_canvas.m_image.format());
+    QPainter painter(&device);
+    painter.fillRect(toQRect(visible), QColor(pen));
+    const std::int64_t outlineWidth = m_canvas.m_penWidth;
+    const DeviceRect inside{std::max(figure.left + outlineWidth, visible.left),
+                            std::max(figure.top + outlineWidth, visible.top),
+                            std::min(figure.right - outlineWidth, visible.right),
+                            std::min(figure.bottom - outlineWidth, visible.bottom)};
+    if (inside.left < inside.right && inside.top < inside.bottom) {
+        painter.fillRect(toQRect(inside), QColor(brush));
+    }
+}
+
+void QImageCanvas::RunDrawer::write(FrameRecord::Run run) {
     const QSize size = m_canvas.m_size;
     if (run.shapes[0].top < 0 || run.shapes[0].bottom > size.height()) {
         for (std::size_t figure = 0; figure < run.figures; ++figure) {
-            writeClipped(run.shapes[figure], run.colours[figure]);
+            writeClipped(run.shapes[figure], run.colors[figure]);
         }
         return;
     }
     // The lefts grow along the run: those partly off the surface are at its ends.
-    for (; run.figures > 0 && run.shapes[0].left < 0; ++run.shapes, ++run.colours, --run.figures) {
-        writeClipped(run.shapes[0], run.colours[0]);
+    for (; run.figures > 0 && run.shapes[0].left < 0; ++run.shapes, ++run.colors, --run.figures) {
+        writeClipped(run.shapes[0], run.colors[0]);
     }
     for (; run.figures > 0 && run.shapes[run.figures - 1].right > size.width(); --run.figures) {
-        writeClipped(run.shapes[run.figures - 1], run.colours[run.figures - 1]);
+        writeClipped(run.shapes[run.figures - 1], run.colors[run.figures - 1]);
     }
     if (run.figures > 0) {
         writeWhole(run);
@@ -333,24 +377,50 @@ void QImageCanvas::RowWriter::write(FrameRecord::Run run) {
 }
 
 // Partly off the surface: clipped, on its own.
-void QImageCanvas::RowWriter::writeClipped(const CanvasShape& shape, const CanvasColours& colours) {
+void QImageCanvas::RunDrawer::writeClipped(const CanvasShape& shape, const CanvasColors& colors) {
     const DeviceRect device = m_canvas.deviceRect(shape);
     const DeviceRect visible = m_canvas.visiblePart(device);
     if (visible.left < visible.right && visible.top < visible.bottom) {
         m_canvas.m_blank = false;
-        m_canvas.rectangleByRuns(pixels(), device, visible, colours.pen, colours.brush);
+        writeRectangle(device, visible, colors.pen, colors.brush);
     }
 }
 
-void QImageCanvas::RowWriter::writeWhole(const FrameRecord::Run& run) {
+void QImageCanvas::RunDrawer::writeRectangle(const DeviceRect& figure, const DeviceRect& visible,
+                                             QRgb pen, QRgb brush) {
+    const std::int64_t outlineWidth = m_canvas.m_penWidth;
+    const qsizetype pixelsPerLine = m_canvas.m_pixelsPerLine;
+    const int left = static_cast<int>(visible.left);
+    const int right = static_cast<int>(visible.right);
+    // The inside's columns on the surface; where there is no inside, every line is all pen.
+    const int insideLeft =
+        static_cast<int>(std::clamp(figure.left + outlineWidth, visible.left, visible.right));
+    const int insideRight = static_cast<int>(
+        std::clamp(figure.right - outlineWidth, std::int64_t{insideLeft}, visible.right));
+    const std::int64_t insideTop = figure.top + outlineWidth;
+    const std::int64_t insideBottom = figure.bottom - outlineWidth;
+
+    QRgb* line = pixels() + visible.top * pixelsPerLine;
+    for (std::int64_t y = visible.top; y < visible.bottom; ++y, line += pixelsPerLine) {
+        if (y < insideTop || y >= insideBottom) {
+            fillPixels(line + left, right - left, pen);
+            continue;
+        }
+        fillPixels(line + left, insideLeft - left, pen);
+        fillPixels(line + insideLeft, insideRight - insideLeft, brush);
+        fillPixels(line + insideRight, right - insideRight, pen);
+    }
+}
+
+void QImageCanvas::RunDrawer::writeWhole(const FrameRecord::Run& run) {
     const CanvasShape& first = run.shapes[0];
-    const int top = row(first.top);
-    const int left = column(first.left);
+    const int top = deviceY(first.top);
+    const int left = deviceX(first.left);
     const Row row{pixels() + top * m_canvas.m_pixelsPerLine + left,
                   m_canvas.m_pixelsPerLine,
-                  this->row(first.bottom) - top,
+                  deviceY(first.bottom) - top,
                   left,
-                  column(run.shapes[run.figures - 1].right) - left,
+                  deviceX(run.shapes[run.figures - 1].right) - left,
                   m_canvas.m_penWidth,
                   m_canvas.m_unitRatio ? nullptr : m_canvas.m_columnEdges.data(),
                   m_canvas.m_outlineModel,
@@ -362,11 +432,17 @@ void QImageCanvas::RowWriter::writeWhole(const FrameRecord::Run& run) {
     }
 }
 
-QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path,
-                           qreal devicePixelRatio)
+QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path, qreal ratio)
     : m_size(size.expandedTo(QSize(0, 0))), m_background(toQRgb(background)), m_path(path),
       m_frames(m_size) {
-    setDevicePixelRatio(devicePixelRatio);
+    setDevicePixelRatio(ratio);
+}
+
+QRect QImageCanvas::finishFrame() {
+    syncRecord();
+    const QRect changed = m_frames.finishFrame(skipping(), RunDrawer(*this));
+    recordIntoFrame();
+    return changed;
 }
 
 void QImageCanvas::setDevicePixelRatio(qreal ratio) {
@@ -386,16 +462,16 @@ void QImageCanvas::setDevicePixelRatio(qreal ratio) {
     };
     std::vector<int> columnEdges = mapEdges(m_size.width());
     std::vector<int> rowEdges = mapEdges(m_size.height());
-    QImage image(columnEdges.back(), rowEdges.back(), QImage::Format_RGB32);
-    if (image.isNull() && !m_size.isEmpty()) {
+    QImage surface(columnEdges.back(), rowEdges.back(), QImage::Format_RGB32);
+    if (surface.isNull() && !m_size.isEmpty()) {
         throw std::bad_alloc();
     }
-    image.setDevicePixelRatio(ratio);
-    image.fill(m_background);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(m_background);
     // Two scratch lines as wide as the image, each starting a cache line.
     constexpr std::size_t CacheLinePixels = 64 / sizeof(QRgb);
     const std::size_t modelPixels =
-        (std::size_t(image.width()) + CacheLinePixels - 1) / CacheLinePixels * CacheLinePixels;
+        (std::size_t(surface.width()) + CacheLinePixels - 1) / CacheLinePixels * CacheLinePixels;
     std::vector<QRgb> lineModels(2 * modelPixels + CacheLinePixels);
     void* start = lineModels.data();
     std::size_t space = lineModels.size() * sizeof(QRgb);
@@ -408,7 +484,7 @@ void QImageCanvas::setDevicePixelRatio(qreal ratio) {
     m_penWidth = static_cast<int>(std::max<std::int64_t>(1, std::llround(ratio)));
     m_columnEdges = std::move(columnEdges);
     m_rowEdges = std::move(rowEdges);
-    m_image = std::move(image);
+    m_image = std::move(surface);
     m_deviceWidth = m_image.width();
     m_deviceHeight = m_image.height();
     m_pixelsPerLine = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
@@ -425,7 +501,6 @@ void QImageCanvas::clear(TColor background) {
 
 void QImageCanvas::forgetFrames() {
     // Figures not drawn yet would lie under the blank surface: they are dropped.
-    syncRecord();
     m_frames.forget();
     recordIntoFrame();
     m_blank = true;
@@ -443,29 +518,9 @@ void QImageCanvas::makeRoom() {
     if (!m_frames.grow()) {
         // The frame outgrew its record: what it drew so far goes onto the surface, so that
         // the rest lies over it.
-        drawRecorded();
-        m_frames.overflow();
+        m_frames.overflow(skipping(), RunDrawer(*this));
     }
     recordIntoFrame();
-}
-
-void QImageCanvas::drawFigures() const {
-    if (m_path == RectanglePath::General) {
-        m_frames.drawAdded(false, [this](const FrameRecord::Run& run) {
-            for (std::size_t figure = 0; figure < run.figures; ++figure) {
-                const DeviceRect device = deviceRect(run.shapes[figure]);
-                const DeviceRect visible = visiblePart(device);
-                if (visible.left < visible.right && visible.top < visible.bottom) {
-                    m_blank = false;
-                    rectangleByPainter(device, visible, run.colours[figure].pen,
-                                       run.colours[figure].brush);
-                }
-            }
-        });
-        return;
-    }
-    RowWriter rows(*this);
-    m_frames.drawAdded(true, [&rows](const FrameRecord::Run& run) { rows.write(run); });
 }
 
 QImageCanvas::DeviceRect QImageCanvas::deviceRect(const CanvasShape& shape) const {
@@ -480,51 +535,4 @@ QImageCanvas::DeviceRect QImageCanvas::visiblePart(const DeviceRect& figure) con
     return {std::max<std::int64_t>(figure.left, 0), std::max<std::int64_t>(figure.top, 0),
             std::min<std::int64_t>(figure.right, m_deviceWidth),
             std::min<std::int64_t>(figure.bottom, m_deviceHeight)};
-}
-
-void QImageCanvas::rectangleByRuns(QRgb* pixels, const DeviceRect& figure,
-                                   const DeviceRect& visible, QRgb pen, QRgb brush) const {
-    const std::int64_t penWidth = m_penWidth;
-    const int left = static_cast<int>(visible.left);
-    const int right = static_cast<int>(visible.right);
-    // The inside's columns on the surface; where there is no inside, every line is all pen.
-    const int insideLeft =
-        static_cast<int>(std::clamp(figure.left + penWidth, visible.left, visible.right));
-    const int insideRight = static_cast<int>(
-        std::clamp(figure.right - penWidth, std::int64_t{insideLeft}, visible.right));
-    const std::int64_t insideTop = figure.top + penWidth;
-    const std::int64_t insideBottom = figure.bottom - penWidth;
-
-    QRgb* line = pixels + visible.top * m_pixelsPerLine;
-    for (std::int64_t y = visible.top; y < visible.bottom; ++y, line += m_pixelsPerLine) {
-        if (y < insideTop || y >= insideBottom) {
-            fillPixels(line + left, right - left, pen);
-            continue;
-        }
-        fillPixels(line + left, insideLeft - left, pen);
-        fillPixels(line + insideLeft, insideRight - insideLeft, brush);
-        fillPixels(line + insideRight, right - insideRight, pen);
-    }
-}
-
-void QImageCanvas::rectangleByPainter(const DeviceRect& figure, const DeviceRect& visible, QRgb pen,
-                                      QRgb brush) const {
-    const auto toQRect = [](const DeviceRect& rect) {
-        return QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
-                     static_cast<int>(rect.right - rect.left),
-                     static_cast<int>(rect.bottom - rect.top));
-    };
-    // The same pixels seen at ratio 1, so that QPainter works in device pixels.
-    QImage device(m_image.bits(), m_deviceWidth, m_deviceHeight, m_image.bytesPerLine(),
-                  m_image.format());
-    QPainter painter(&device);
-    painter.fillRect(toQRect(visible), QColor(pen));
-    const std::int64_t penWidth = m_penWidth;
-    const DeviceRect inside{std::max(figure.left + penWidth, visible.left),
-                            std::max(figure.top + penWidth, visible.top),
-                            std::min(figure.right - penWidth, visible.right),
-                            std::min(figure.bottom - penWidth, visible.bottom)};
-    if (inside.left < inside.right && inside.top < inside.bottom) {
-        painter.fillRect(toQRect(inside), QColor(brush));
-    }
 }

@@ -21,8 +21,8 @@
 // again.
 //
 // The figures a view draws are taken down straight into the record, and wait there until the
-// picture is needed: the end of their frame (takeChangedRect()) or the next call of image().
-// The frame is then drawn in one pass, a row of cells at a time.
+// frame is finished (finishFrame()). The frame is then drawn in one pass, a row of cells at a
+// time.
 //
 // Rectangles fall on the device pixels so: logical edge x falls on device edge round(x *
 // ratio), so [left, right) x [top, bottom) covers the device pixels between the mapped edges:
@@ -36,19 +36,14 @@ public:
         General // every rectangle is filled through QPainter, the ordinary way
     };
 
-    // A surface of the given logical size, filled with the background colour, holding
-    // devicePixelRatio device pixels per logical pixel in each direction (ratio > 0).
+    // A surface of the given logical size, filled with the background colour, holding `ratio`
+    // device pixels per logical pixel in each direction (ratio > 0).
     QImageCanvas(QSize size, TColor background, RectanglePath path = RectanglePath::Fast,
-                 qreal devicePixelRatio = 1.0);
+                 qreal ratio = 1.0);
 
-    // Ends a frame, the rectangles drawn since the last call, and returns the logical pixels it
-    // changed; see FrameRecord::takeChangedRect().
-    QRect takeChangedRect() {
-        drawRecorded();
-        const QRect changed = m_frames.takeChangedRect();
-        recordIntoFrame();
-        return changed;
-    }
+    // Ends a frame, the rectangles drawn since the last call: draws them onto the surface and
+    // returns the logical pixels the frame changed (see FrameRecord::finishFrame()).
+    QRect finishFrame();
 
     // Starts again on a blank surface, the background colour, at another ratio (ratio > 0);
     // the caller draws the picture again, and that frame counts as changing all it draws.
@@ -61,11 +56,15 @@ public:
     // The surface in logical pixels.
     QSize size() const { return m_size; }
 
-    // The device pixels, every figure drawn so far on them, with the ratio set on the image so
-    // that Qt shows them one to one. Figures drawn later reach the image at the end of their
-    // frame or at the next call; keep a copy, not the reference, to see a picture as it was.
+    // image() and isBlank() draw nothing: whoever draws a frame finishes it before the surface
+    // is read. A read in the middle of a frame is that caller's fault, which drawing on the read
+    // would hide, and debug builds stop at it.
+
+    // The device pixels, every frame finished so far on them, with the ratio set on the image
+    // so that Qt shows them one to one. Keep a copy, not the reference, to see a picture as it
+    // was.
     const QImage& image() const {
-        drawRecorded();
+        Q_ASSERT_X(frameFinished(), "QImageCanvas::image", "a frame is being drawn");
         return m_image;
     }
 
@@ -75,7 +74,7 @@ public:
 
     // Nothing has been drawn on the surface since it was made, cleared or given another ratio.
     bool isBlank() const {
-        drawRecorded();
+        Q_ASSERT_X(frameFinished(), "QImageCanvas::isBlank", "a frame is being drawn");
         return m_blank;
     }
 
@@ -84,30 +83,27 @@ private:
     struct DeviceRect {
         std::int64_t left, top, right, bottom;
     };
-    class RowWriter;
+    class RunDrawer;
 
     void makeRoom() override;
     // The record learns how far the figures taken down reach, and takes the next ones.
-    void syncRecord() const { m_frames.recorded(recordNext()); }
+    void syncRecord() { m_frames.recorded(recordNext()); }
     void recordIntoFrame() {
-        recordInto(m_frames.shapes(), m_frames.colours(), m_frames.figures(), m_frames.room());
+        recordInto(m_frames.shapes(), m_frames.colors(), m_frames.figures(), m_frames.room());
+    }
+    // No figure has been taken down since the last frame was finished or the surface started
+    // again.
+    bool frameFinished() const { return recordNext() == 0 && !m_frames.overflowed(); }
+    // The painter path draws every figure: it is the picture the calls make.
+    FrameRecord::Skip skipping() const {
+        return m_path == RectanglePath::Fast ? FrameRecord::Skip::Shown
+                                             : FrameRecord::Skip::Nothing;
     }
     void forgetFrames();
-    void drawRecorded() const {
-        syncRecord();
-        if (m_frames.hasUndrawn()) {
-            drawFigures();
-        }
-    }
-    void drawFigures() const;
 
     std::int64_t deviceEdge(int logical, const std::vector<int>& edges) const;
     DeviceRect deviceRect(const CanvasShape& shape) const;
     DeviceRect visiblePart(const DeviceRect& figure) const;
-    void rectangleByRuns(QRgb* pixels, const DeviceRect& figure, const DeviceRect& visible,
-                         QRgb pen, QRgb brush) const;
-    void rectangleByPainter(const DeviceRect& figure, const DeviceRect& visible, QRgb pen,
-                            QRgb brush) const;
 
     const QSize m_size;
     const QRgb m_background;
@@ -126,8 +122,7 @@ private:
     QRgb* m_outlineModel = nullptr;
     QRgb* m_insideModel = nullptr;
 
-    // Mutable so that image() can draw the figures that wait in the record.
-    mutable QImage m_image;
-    mutable FrameRecord m_frames;
-    mutable bool m_blank = true;
+    QImage m_image;
+    FrameRecord m_frames;
+    bool m_blank = true;
 };

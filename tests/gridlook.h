@@ -125,11 +125,11 @@ inline QString gridMismatch(const QImage& picture, qreal ratio, const QSet<QPoin
     if (picture.width() < width || picture.height() < height) {
         return QStringLiteral("the picture is smaller than the grid");
     }
-    const QRgb colours[] = {rgb(clBlack), rgb(clRed), rgb(clBtnFace)};
+    const QRgb colors[] = {rgb(clBlack), rgb(clRed), rgb(clBtnFace)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (std::find(std::begin(colours), std::end(colours), picture.pixel(x, y)) ==
-                std::end(colours)) {
+            if (std::find(std::begin(colors), std::end(colors), picture.pixel(x, y)) ==
+                std::end(colors)) {
                 return QStringLiteral("device pixel (%1, %2) is #%3, none of the grid's colours")
                     .arg(x)
                     .arg(y)

@@ -293,7 +293,7 @@ void TForm1::Func_Start() {
     m_shownView =
         GetNamVal(VisibilityOption) == OneCellView ? GridView::OneCell : GridView::History;
     paintGrid();
-    update(m_canvas.takeChangedRect());
+    update(m_canvas.finishFrame());
 }
 
 void TForm1::paintGrid() {
@@ -390,7 +390,7 @@ void TForm1::followDevicePixelRatio() {
     m_canvas.setDevicePixelRatio(ratio);
     if (!blank) {
         paintGrid();
-        m_canvas.takeChangedRect();
+        m_canvas.finishFrame();
     }
     showLogo();
     update();

@@ -165,9 +165,9 @@ def panel_mismatch(picture, chosen):
     width, height = PANEL_SIZE
     for caption, (left, top) in PANELS.items():
         selected = caption in chosen
-        colour = picture.pixel(left + 8, top + height // 2)
-        if colour != (NAVY if selected else GRAY):
-            problems.append(f'"{caption}" is {colour}')
+        color = picture.pixel(left + 8, top + height // 2)
+        if color != (NAVY if selected else GRAY):
+            problems.append(f'"{caption}" is {color}')
         # A pressed-in bevel is dark at the top left and light at the bottom right.
         top_left = sum(picture.pixel(left + 1, top + 1))
         bottom_right = sum(picture.pixel(left + width - 2, top + height - 2))
@@ -217,12 +217,12 @@ def scaled_grid_mismatch(picture, ratio, red):
     grid's three colours, crisp outlines in the right places, and exactly the cells in red red;
     otherwise what is wrong."""
     width, height = device(COLS * CELL, ratio), device(ROWS * CELL, ratio)
-    colours = {bytes(OUTLINE), bytes(RED), bytes(BACKGROUND)}
+    colors = {bytes(OUTLINE), bytes(RED), bytes(BACKGROUND)}
     for y in range(height):
         line = picture.row(y, 0, width)
         found = {line[x:x + 3] for x in range(0, len(line), 3)}
-        if not found <= colours:
-            return f"row {y} has other colours: {sorted(tuple(c) for c in found - colours)[:3]}"
+        if not found <= colors:
+            return f"row {y} has other colours: {sorted(tuple(c) for c in found - colors)[:3]}"
 
     def runs(pixels):
         found = []

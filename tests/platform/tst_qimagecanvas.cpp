@@ -127,6 +127,7 @@ void tst_QImageCanvas::rectanglePixels() {
     canvas.setPenColor(clBlack);
     canvas.setBrushColor(clRed);
     canvas.Rectangle(10, 20, 20, 30);
+    canvas.finishFrame();
     const QImage& image = canvas.image();
 
     for (int offset = 0; offset < 10; ++offset) {
@@ -210,6 +211,7 @@ void tst_QImageCanvas::rectanglesMatchTheReference() {
         canvas->setPenColor(clWhite);
         canvas->setBrushColor(clGray);
         canvas->Rectangle(second.left(), second.top(), second.right(), second.bottom());
+        canvas->finishFrame();
     }
     drawReference(reference, ratio, edges, clNavy, clRed);
     drawReference(reference, ratio, second, clWhite, clGray);
@@ -236,6 +238,7 @@ void tst_QImageCanvas::paintedGrid() {
     }
     QImageCanvas canvas(SurfaceSize, Background, Path(path));
     history ? DrawHistory(canvas, *walker) : DrawOneCell(canvas, *walker);
+    canvas.finishFrame();
     const QImage& image = canvas.image();
 
     for (int row = 0; row < walker->GridRows; ++row) {
@@ -286,6 +289,7 @@ void tst_QImageCanvas::gridAtDisplayRatios() {
     }
     QImageCanvas canvas(SurfaceSize, Background, Path(path), ratio);
     DrawHistory(canvas, *walker);
+    canvas.finishFrame();
     const QImage& image = canvas.image();
 
     QCOMPARE(image.size(), QSize(std::lround(420 * ratio), std::lround(430 * ratio)));
@@ -317,6 +321,7 @@ void tst_QImageCanvas::badRatioIsRefusedAndTheSurfaceKept() {
     QFETCH(qreal, ratio);
     QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.5);
     canvas.Rectangle(10, 10, 20, 20);
+    canvas.finishFrame();
     const QImage before = canvas.image();
 
     QVERIFY_THROWS_EXCEPTION(std::exception, canvas.setDevicePixelRatio(ratio));
@@ -327,52 +332,53 @@ void tst_QImageCanvas::badRatioIsRefusedAndTheSurfaceKept() {
     QCOMPARE(canvas.penWidth(), 2);
     QCOMPARE(canvas.image(), before);
     canvas.Rectangle(30, 30, 40, 40); // still draws at the ratio it had
+    canvas.finishFrame();
     QCOMPARE(canvas.image().pixel(45, 45), rgb(clBlack));
 }
 
 void tst_QImageCanvas::changedRectCoversWhatWasDrawn() {
     QImageCanvas canvas(SurfaceSize, Background);
-    QVERIFY(canvas.takeChangedRect().isEmpty());
+    QVERIFY(canvas.finishFrame().isEmpty());
 
     canvas.Rectangle(10, 20, 30, 40);
     canvas.Rectangle(100, 5, 110, 15);
     canvas.Rectangle(50, 50, 50, 60); // empty: changes nothing
-    QCOMPARE(canvas.takeChangedRect(), QRect(QPoint(10, 5), QPoint(109, 39)));
-    QVERIFY(canvas.takeChangedRect().isEmpty());
+    QCOMPARE(canvas.finishFrame(), QRect(QPoint(10, 5), QPoint(109, 39)));
+    QVERIFY(canvas.finishFrame().isEmpty());
 
     canvas.Rectangle(410, 420, 440, 450); // clipped to the surface
-    QCOMPARE(canvas.takeChangedRect(), QRect(QPoint(410, 420), QPoint(419, 429)));
+    QCOMPARE(canvas.finishFrame(), QRect(QPoint(410, 420), QPoint(419, 429)));
 
     canvas.Rectangle(500, 500, 510, 510); // off the surface: changes nothing
     canvas.Rectangle(INT_MIN, INT_MIN, 1, 1);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 1, 1));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 1, 1));
 }
 
 void tst_QImageCanvas::repaintingTheSamePictureChangesNothing() {
     const auto walker = freshWalker(Angle30);
     QImageCanvas canvas(SurfaceSize, Background);
     DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
 
     DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect());
+    QCOMPARE(canvas.finishFrame(), QRect());
 
     // One step marks one more cell: only that cell changes.
     AdvanceWalker(*walker);
     DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(10, 0, 10, 10));
+    QCOMPARE(canvas.finishFrame(), QRect(10, 0, 10, 10));
 
     // The one-cell view next: the first cell goes back to plain, the second turns red.
     AdvanceWalker(*walker);
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(10, 0, 20, 20));
+    QCOMPARE(canvas.finishFrame(), QRect(10, 0, 20, 20));
 
     // Other rectangles than the frame before: everything drawn counts as changed.
     canvas.Rectangle(0, 0, 10, 10);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 10, 10));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 10, 10));
     DrawHistory(canvas, *walker);
     DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
 }
 
 void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
@@ -380,17 +386,17 @@ void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
     AdvanceWalker(*walker);
     QImageCanvas canvas(SurfaceSize, Background);
     DrawOneCell(canvas, *walker);
+    canvas.finishFrame();
     const QImage painted = canvas.image();
-    canvas.takeChangedRect();
     canvas.Rectangle(0, 0, 5, 5); // drawn and not yet taken when the surface is cleared
 
     canvas.clear(Background);
 
     QCOMPARE(canvas.image(), QImageCanvas(SurfaceSize, Background).image());
-    QVERIFY(canvas.takeChangedRect().isEmpty());
+    QVERIFY(canvas.finishFrame().isEmpty());
     // The same picture as before the clear must reach the screen again, all of it.
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
     QCOMPARE(canvas.image(), painted);
 }
 
@@ -399,8 +405,10 @@ void tst_QImageCanvas::blankUntilSomethingIsDrawn() {
     QVERIFY(canvas.isBlank());
     canvas.Rectangle(10, 10, 10, 20);   // empty
     canvas.Rectangle(500, 10, 510, 20); // off the surface
+    canvas.finishFrame();
     QVERIFY(canvas.isBlank());
     canvas.Rectangle(-5, -5, 1, 1);
+    canvas.finishFrame();
     QVERIFY(!canvas.isBlank());
 
     canvas.clear(Background);
@@ -414,15 +422,15 @@ void tst_QImageCanvas::changedRectIsInLogicalPixels() {
     const auto walker = freshWalker(Angle45);
     QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.5);
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
     AdvanceWalker(*walker);
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 20, 20));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 20, 20));
 
     // A new ratio wipes the surface: the same picture drawn again is all new.
     canvas.setDevicePixelRatio(2.0);
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
 }
 
 void tst_QImageCanvas::overflowingFrameChangesEverythingAndIsNotComparedWith() {
@@ -440,18 +448,18 @@ void tst_QImageCanvas::overflowingFrameChangesEverythingAndIsNotComparedWith() {
 
     // One figure more than a frame records: everything may have changed.
     drawFrame(true);
-    QCOMPARE(canvas.takeChangedRect(), QRect(QPoint(0, 0), SurfaceSize));
+    QCOMPARE(canvas.finishFrame(), QRect(QPoint(0, 0), SurfaceSize));
     QCOMPARE(canvas.image().pixel(7, 7), rgb(clNavy));
 
     // The record of that frame lacks its last figure, so this frame, the same but for it,
     // must not pass for a repeat: it paints the overlap red again.
     drawFrame(false);
-    QCOMPARE(canvas.takeChangedRect(), QRect(0, 0, 10, 10));
+    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 10, 10));
     QCOMPARE(canvas.image().pixel(7, 7), rgb(clRed));
 
     // Compared again from here on.
     drawFrame(false);
-    QCOMPARE(canvas.takeChangedRect(), QRect());
+    QCOMPARE(canvas.finishFrame(), QRect());
 }
 
 void tst_QImageCanvas::repeatedFiguresLeaveNoStalePixel_data() {
@@ -514,7 +522,7 @@ void tst_QImageCanvas::repeatedFiguresLeaveNoStalePixel() {
         }
         if (step.kind == Step::Frame) {
             const QString where = QString("frame %1").arg(++frames);
-            QVERIFY2(fast.takeChangedRect() == general.takeChangedRect(), qPrintable(where));
+            QVERIFY2(fast.finishFrame() == general.finishFrame(), qPrintable(where));
             QVERIFY2(fast.image() == general.image(), qPrintable(where));
         }
     }
@@ -524,23 +532,24 @@ void tst_QImageCanvas::aCopyOfTheImageKeepsItsPicture() {
     const auto walker = freshWalker(Angle45);
     QImageCanvas canvas(SurfaceSize, Background);
     DrawHistory(canvas, *walker);
-    canvas.takeChangedRect();
+    canvas.finishFrame();
     const QImage copy = canvas.image();
     const QImage painted = copy.copy();
 
     // The next frames change the canvas's picture, not the copy's.
     AdvanceWalker(*walker);
     DrawOneCell(canvas, *walker);
-    canvas.takeChangedRect();
+    canvas.finishFrame();
     QCOMPARE(copy, painted);
     QCOMPARE(canvas.image().pixel(15, 15), rgb(clRed));
 
-    // A copy taken in the middle of a frame holds the figures drawn before it, and only those.
+    // A copy holds the figures drawn before it, and only those.
     canvas.setBrushColor(clNavy);
     canvas.Rectangle(100, 100, 110, 110);
+    canvas.finishFrame();
     const QImage halfway = canvas.image();
     canvas.Rectangle(110, 100, 120, 110);
-    canvas.takeChangedRect();
+    canvas.finishFrame();
     QCOMPARE(halfway.pixel(105, 105), rgb(clNavy));
     QCOMPARE(halfway.pixel(115, 105), rgb(clBtnFace));
     QCOMPARE(canvas.image().pixel(115, 105), rgb(clNavy));
@@ -585,7 +594,7 @@ void tst_QImageCanvas::rowsMatchThePainterAtEveryAlignment() {
                 canvas->setBrushColor(shape.brush);
                 canvas->Rectangle(shape.left + left, shape.top, shape.right + left, shape.bottom);
             }
-            canvas->takeChangedRect();
+            canvas->finishFrame();
         }
         QCOMPARE(fast.image(), general.image());
     }

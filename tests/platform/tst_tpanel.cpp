@@ -27,7 +27,7 @@ class tst_TPanel : public QObject {
 private slots:
     void bevel_data();
     void bevel();
-    void captionIsCentredInItsColour();
+    void captionIsCentredInItsColor();
     void hintIsNotShown();
     void clicked_data();
     void clicked();
@@ -69,7 +69,7 @@ void tst_TPanel::bevel() {
     QCOMPARE(shade(w / 2, h - 1 - inner), bottomRight);
 }
 
-void tst_TPanel::captionIsCentredInItsColour() {
+void tst_TPanel::captionIsCentredInItsColor() {
     TPanel panel;
     panel.resize(200, 50);
     panel.setColor(clNavy);
@@ -82,16 +82,16 @@ void tst_TPanel::captionIsCentredInItsColour() {
     const QImage image = picture(panel);
     const QRect inside = panel.contentsRect();
     QRect ink;
-    bool inCaptionColour = false;
+    bool inCaptionColor = false;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
             if (image.pixel(x, y) != rgb(clNavy)) {
                 ink |= QRect(x, y, 1, 1);
-                inCaptionColour = inCaptionColour || image.pixel(x, y) == rgb(clWhite);
+                inCaptionColor = inCaptionColor || image.pixel(x, y) == rgb(clWhite);
             }
         }
     }
-    QVERIFY(inCaptionColour);
+    QVERIFY(inCaptionColor);
     QVERIFY2(qAbs(ink.center().x() - inside.center().x()) <= 2,
              qPrintable(QString("ink centre %1, panel centre %2")
                             .arg(ink.center().x())

@@ -17,7 +17,7 @@ public:
     RecordingCanvas() { makeRoom(); }
 
     std::vector<CanvasShape> shapes() const { return taken(m_shapes); }
-    std::vector<CanvasColours> colours() const { return taken(m_colours); }
+    std::vector<CanvasColors> colors() const { return taken(m_colors); }
 
 private:
     template <class T>
@@ -27,12 +27,12 @@ private:
     void makeRoom() override {
         const std::size_t room = std::max<std::size_t>(64, 2 * m_shapes.size());
         m_shapes.resize(room);
-        m_colours.resize(room);
-        recordInto(m_shapes.data(), m_colours.data(), recordNext(), room);
+        m_colors.resize(room);
+        recordInto(m_shapes.data(), m_colors.data(), recordNext(), room);
     }
 
     std::vector<CanvasShape> m_shapes;
-    std::vector<CanvasColours> m_colours;
+    std::vector<CanvasColors> m_colors;
 };
 
 enum class View { OneCell, History };
@@ -84,18 +84,18 @@ void tst_GridViews::paintsEveryCellInOrder() {
     }
 
     const std::vector<CanvasShape> shapes = canvas.shapes();
-    const std::vector<CanvasColours> colours = canvas.colours();
+    const std::vector<CanvasColors> colors = canvas.colors();
     QCOMPARE(shapes.size(), std::size_t(39 * 40));
     auto shape = shapes.begin();
-    auto colour = colours.begin();
+    auto color = colors.begin();
     for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 39; ++column, ++shape, ++colour) {
+        for (int column = 0; column < 39; ++column, ++shape, ++color) {
             const bool marked = view == View::OneCell
                                     ? (column == walker->CurX && row == walker->CurY)
                                     : visited.count({column, row}) > 0;
             const QString cell = QString("cell (%1, %2)").arg(column).arg(row);
-            QVERIFY2(colour->pen == argb32(clBlack), qPrintable(cell));
-            QVERIFY2(colour->brush == argb32(marked ? clRed : clBtnFace), qPrintable(cell));
+            QVERIFY2(color->pen == argb32(clBlack), qPrintable(cell));
+            QVERIFY2(color->brush == argb32(marked ? clRed : clBtnFace), qPrintable(cell));
             QCOMPARE(shape->left, column * 10);
             QCOMPARE(shape->top, row * 10);
             QCOMPARE(shape->right, column * 10 + 10);
