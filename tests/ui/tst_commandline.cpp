@@ -44,16 +44,19 @@ void tst_CommandLine::initTestCase() {
     QVERIFY(::bind(m_compositor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
     QVERIFY(::listen(m_compositor, 4) == 0);
     // An X display number that no server holds: neither its socket nor its lock file exists.
-    for (int number = 90; number < 1000 && m_deadDisplay.isEmpty(); ++number)
+    for (int number = 90; number < 1000 && m_deadDisplay.isEmpty(); ++number) {
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
-            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
             m_deadDisplay = QStringLiteral(":%1").arg(number);
+        }
+    }
     QVERIFY(!m_deadDisplay.isEmpty());
 }
 
 void tst_CommandLine::cleanupTestCase() {
-    if (m_compositor >= 0)
+    if (m_compositor >= 0) {
         ::close(m_compositor);
+    }
 }
 
 QString tst_CommandLine::substitute(QString text) const {
@@ -110,13 +113,15 @@ void tst_CommandLine::displayProblem() {
     QFETCH(QString, problem);
 
     QStringList commandLine{QStringLiteral("zorvelat")};
-    for (const QString& argument : arguments)
+    for (const QString& argument : arguments) {
         commandLine << substitute(argument);
+    }
     const CommandLine parsed = parseCommandLine(commandLine);
     QCOMPARE(parsed.action, CommandLine::Action::Run);
     QProcessEnvironment variables;
-    for (const QString& variable : environment)
+    for (const QString& variable : environment) {
         variables.insert(variable.section(u'=', 0, 0), substitute(variable.section(u'=', 1)));
+    }
     QCOMPARE(::displayProblem(parsed, variables), substitute(problem));
 }
 
