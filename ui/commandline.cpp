@@ -15,14 +15,10 @@
 
 namespace {
 
-constexpr char helpText[] =
-    "Usage: zorvelat [options]\n"
-    "Watch a walker bounce like a light ray between four mirror walls.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Show this help and exit.\n"
-    "  -v, --version  Show the version and exit.\n"
-    "\n"
+// The help's own lines; QCommandLineParser lists the options between them.
+constexpr char usageLine[] = "Usage: zorvelat [options]";
+constexpr char description[] = "Watch a walker bounce like a light ray between four mirror walls.";
+constexpr char qtOptionsNote[] =
     "Qt's standard options work too, among them -platform NAME, -display DISPLAY\n"
     "and -style STYLE; see zorvelat(1).\n";
 
@@ -51,6 +47,14 @@ CommandLine refuse(const QString& problem) {
     refused.message =
         QStringLiteral("zorvelat: %1 Try 'zorvelat --help' for more information.\n").arg(problem);
     return refused;
+}
+
+// Qt's help names the program after QCoreApplication's arguments, which do not exist yet when
+// the help is shown, so the usage line is the program's own.
+QString helpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(u'\n'), QLatin1String(usageLine));
+    return text + u'\n' + QLatin1String(qtOptionsNote);
 }
 
 // The X server through the same libxcb that Qt's xcb platform loads. Without libxcb that
@@ -125,16 +129,23 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's own options are words after one dash, as in -platform offscreen.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
+    const auto addQtOption = [&parser](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), {}, valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
     for (const char* name : qtOptionsWithValue) {
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+        addQtOption(name, QStringLiteral("value"));
     }
     for (const char* name : qtFlags) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+        addQtOption(name, {});
     }
 
     if (!parser.parse(arguments)) {
@@ -143,7 +154,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     CommandLine commandLine;
     if (parser.isSet(help)) {
         commandLine.action = CommandLine::Action::ShowHelp;
-        commandLine.message = QString::fromLatin1(helpText);
+        commandLine.message = helpText(parser);
         return commandLine;
     }
     if (parser.isSet(version)) {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Whether the program finds the display that Qt will use, before QApplication exists: the
 // platforms that need none, X11 and Wayland displays that answer or not, and which of the
-// command line and the environment counts. What the program prints and how it exits for each
-// command line is checked on the real program in tests/e2e.
+// command line and the environment counts; and the help as Qt lays it out, without Qt's options.
+// What the program prints and how it exits for each command line is checked on the real program
+// in tests/e2e.
 #include "ui/commandline.h"
 
 #include <QFileInfo>
@@ -22,6 +23,7 @@ private slots:
     void cleanupTestCase();
     void displayProblem_data();
     void displayProblem();
+    void helpListsTheProgramsOwnOptions();
 
 private:
     QString substitute(QString text) const;
@@ -123,6 +125,22 @@ void tst_CommandLine::displayProblem() {
         variables.insert(variable.section(u'=', 0, 0), substitute(variable.section(u'=', 1)));
     }
     QCOMPARE(::displayProblem(parsed, variables), substitute(problem));
+}
+
+void tst_CommandLine::helpListsTheProgramsOwnOptions() {
+    const CommandLine help = parseCommandLine({QStringLiteral("zorvelat"), QStringLiteral("-h")});
+
+    QCOMPARE(help.action, CommandLine::Action::ShowHelp);
+    QCOMPARE(help.message,
+             "Usage: zorvelat [options]\n"
+             "Watch a walker bounce like a light ray between four mirror walls.\n"
+             "\n"
+             "Options:\n"
+             "  -h, --help     Show this help and exit.\n"
+             "  -v, --version  Show the version and exit.\n"
+             "\n"
+             "Qt's standard options work too, among them -platform NAME, -display DISPLAY\n"
+             "and -style STYLE; see zorvelat(1).\n");
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
