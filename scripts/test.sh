@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds Zorvelat and runs the whole test suite through CTest:
 # once in a normal build, once under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then the name-parsing fuzzer for a bounded time. Every stage runs even when one before it
-# failed, and the last line says which failed, if any.
+# then the name-parsing fuzzer for a bounded time, and checks the code's format. Every stage
+# runs even when one before it failed, and the last line says which failed, if any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -34,6 +34,10 @@ fuzz() {
         bash tests/fuzz/run-fuzzer.sh build-fuzz/tests/fuzz/fuzz_names "${ZORVELAT_FUZZ_SECONDS:-60}"
 }
 
+check_format() {
+    bash scripts/check-format.sh
+}
+
 failed=()
 stages=0
 # stage NAME FUNCTION: runs one stage and notes its failure. Called in a condition, a function
@@ -46,6 +50,7 @@ stage() {
 stage "build and test" build_and_test
 stage "sanitizer build and test" sanitize
 stage "fuzz the name parsing" fuzz
+stage "check the code's format" check_format
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf -v list '%s, ' "${failed[@]}"
