@@ -6,6 +6,7 @@
 #include "programharness.h"
 #include "timing.h"
 
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
@@ -204,31 +205,31 @@ std::vector<PauseFigure> measureAfterPauses(const std::function<void()>& tick,
     return figures;
 }
 
-void printUsage() {
-    std::printf("usage: bench_program [--seconds-scale FACTOR]\n"
-                "  Runs the main window offscreen at each speed for 5 s, 3 s and 3 s (times\n"
-                "  FACTOR, e.g. 0.2 for a quick look), then the CPU and per-step figures.\n");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     preferOffscreenPlatform();
     QApplication app(argc, argv);
-    setUpApplication();
-
-    double secondsScale = 1.0;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype index = 1; index < arguments.size(); ++index) {
-        bool valid = false;
-        if (arguments[index] == QLatin1String("--seconds-scale") && index + 1 < arguments.size()) {
-            secondsScale = arguments[++index].toDouble(&valid);
-        }
-        if (!valid || secondsScale <= 0) {
-            printUsage();
-            return arguments[index] == QLatin1String("--help") ? EXIT_SUCCESS : EXIT_FAILURE;
-        }
+    // Before setUpApplication() names the application zorvelat: errors name the benchmark.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Runs the main window offscreen at each speed for 5 s, 3 s and 3 s, then "
+                       "the CPU and per-step figures."));
+    parser.addHelpOption();
+    const QCommandLineOption scale(
+        QStringLiteral("seconds-scale"),
+        QStringLiteral("Multiplies the times at each speed, e.g. by 0.2 for a quick look."),
+        QStringLiteral("FACTOR"), QStringLiteral("1"));
+    parser.addOption(scale);
+    parser.process(app);
+    bool valid = false;
+    const double secondsScale = parser.value(scale).toDouble(&valid);
+    if (!valid || secondsScale <= 0) {
+        std::fprintf(stderr, "bench_program: --seconds-scale takes a positive number, not '%s'\n",
+                     qPrintable(parser.value(scale)));
+        return EXIT_FAILURE;
     }
+    setUpApplication();
 
     TForm1 form;
     if (!showWindow(form)) {

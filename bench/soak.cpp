@@ -9,6 +9,7 @@
 // number of steps, views and repaints takes seconds.
 #include "programharness.h"
 
+#include <QCommandLineParser>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -90,41 +91,38 @@ private:
     std::string m_violation;
 };
 
-void printUsage() {
-    std::printf("usage: soak [--steps N] [--fast]\n"
-                "  Runs the main window offscreen at \"very fast\" with \"history\" for N steps\n"
-                "  (default %lld), checking the walker after every step.\n"
-                "  Default: every step comes from the window's timer, about N / 200 seconds.\n"
-                "  --fast: the timer keeps running and the loop also takes steps directly,\n"
-                "  servicing the event loop (repaints, ticks) between them.\n",
-                static_cast<long long>(DefaultSteps));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     preferOffscreenPlatform();
     QApplication app(argc, argv);
-    setUpApplication();
-
-    std::int64_t targetSteps = DefaultSteps;
-    bool fast = false;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype index = 1; index < arguments.size(); ++index) {
-        bool valid = true;
-        if (arguments[index] == QLatin1String("--fast")) {
-            fast = true;
-        } else if (arguments[index] == QLatin1String("--steps") && index + 1 < arguments.size()) {
-            targetSteps = arguments[++index].toLongLong(&valid);
-            valid = valid && targetSteps > 0;
-        } else {
-            valid = false;
-        }
-        if (!valid) {
-            printUsage();
-            return arguments[index] == QLatin1String("--help") ? EXIT_SUCCESS : EXIT_FAILURE;
-        }
+    // Before setUpApplication() names the application zorvelat: errors name the benchmark.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Runs the main window offscreen at \"very fast\" with \"history\" for N "
+                       "steps, checking the walker after every step. By default every step "
+                       "comes from the window's timer, about N / 200 seconds."));
+    parser.addHelpOption();
+    const QCommandLineOption stepsOption(
+        QStringLiteral("steps"),
+        QStringLiteral("The number of steps (default %1).").arg(DefaultSteps), QStringLiteral("N"),
+        QString::number(DefaultSteps));
+    const QCommandLineOption fastOption(
+        QStringLiteral("fast"), QStringLiteral("The timer keeps running and the loop also takes "
+                                               "steps directly, servicing the event loop "
+                                               "(repaints, ticks) between them."));
+    parser.addOption(stepsOption);
+    parser.addOption(fastOption);
+    parser.process(app);
+    bool valid = false;
+    const std::int64_t targetSteps = parser.value(stepsOption).toLongLong(&valid);
+    if (!valid || targetSteps <= 0) {
+        std::fprintf(stderr, "soak: --steps takes a positive whole number, not '%s'\n",
+                     qPrintable(parser.value(stepsOption)));
+        return EXIT_FAILURE;
     }
+    const bool fast = parser.isSet(fastOption);
+    setUpApplication();
 
     TForm1 form;
     if (!showWindow(form)) {

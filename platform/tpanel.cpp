@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The bevelled panel: QFrame draws the bevel, the panel adds its fill, caption and focus mark,
-// and the keys and tab stop of a radio button.
+// The bevelled panel: QAbstractButton reports its clicks and presses it on Space; the panel
+// draws its fill, bevel, caption and focus mark, and adds the arrow keys and tab stop of a
+// radio button.
 #include "platform/tpanel.h"
 
 #include "platform/qtcolors.h"
@@ -9,9 +10,9 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ constexpr TColor bevelLight = clWhite;
 constexpr TColor bevelDark{64, 64, 64};
 
 // As for Qt's exclusive radio buttons, Tab stops only at a group's chosen panel, or at every
-// panel while none is chosen; the arrow keys reach the others.
+// panel while none is chosen; the arrow keys reach the others. A click focuses nothing.
 void updateTabStops(const std::vector<TPanel*>& group) {
     const bool anyChosen = std::ranges::any_of(group, &TPanel::isChosen);
     for (TPanel* panel : group) {
@@ -32,13 +33,9 @@ void updateTabStops(const std::vector<TPanel*>& group) {
 
 } // namespace
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+TPanel::TPanel(QWidget* parent) : QAbstractButton(parent) {
     installTPanelAccessibility();
-    QPalette bevel = palette();
-    bevel.setColor(QPalette::Light, toQColor(bevelLight));
-    bevel.setColor(QPalette::Dark, toQColor(bevelDark));
-    setPalette(bevel);
-    setLineWidth(BevelWidth);
+    setCheckable(true);
     setBevelOuter(m_bevelOuter);
     updateTabStops(group());
 }
@@ -51,24 +48,12 @@ void TPanel::setColor(TColor color) {
 void TPanel::setBevelOuter(TBevelCut bevel) {
     const bool wasChosen = isChosen();
     m_bevelOuter = bevel;
-    switch (bevel) {
-    case TBevelCut::bvNone:
-        setFrameStyle(QFrame::NoFrame);
-        break;
-    case TBevelCut::bvLowered:
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        break;
-    case TBevelCut::bvRaised:
-        setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
-    }
+    const int width = bevel == TBevelCut::bvNone ? 0 : BevelWidth;
+    setContentsMargins(width, width, width, width);
     update();
     if (isChosen() != wasChosen) {
+        setChecked(isChosen());
         updateTabStops(group());
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -111,14 +96,15 @@ QRect TPanel::captionArea() const {
     return focusMarkRect().adjusted(1, 1, -1, -1);
 }
 
-void TPanel::click() {
-    emit clicked();
-}
-
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), toQColor(m_color));
-    drawFrame(&painter);
+    if (m_bevelOuter != TBevelCut::bvNone) {
+        QPalette shades;
+        shades.setColor(QPalette::Light, toQColor(bevelLight));
+        shades.setColor(QPalette::Dark, toQColor(bevelDark));
+        qDrawShadePanel(&painter, rect(), shades, m_bevelOuter == TBevelCut::bvLowered, BevelWidth);
+    }
     painter.setPen(toQColor(m_captionColor));
     painter.setFont(m_captionFont);
     painter.drawText(contentsRect(), Qt::AlignCenter, m_caption);
@@ -133,7 +119,7 @@ void TPanel::paintEvent(QPaintEvent* /*event*/) {
 
 void TPanel::keyPressEvent(QKeyEvent* event) {
     if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-        QFrame::keyPressEvent(event);
+        event->ignore();
         return;
     }
     switch (event->key()) {
@@ -146,13 +132,12 @@ void TPanel::keyPressEvent(QKeyEvent* event) {
         event->setAccepted(moveChoice(back ? -1 : 1));
         break;
     }
-    case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         click();
         break;
     default:
-        QFrame::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event);
         break;
     }
 }
@@ -169,21 +154,4 @@ bool TPanel::moveChoice(int offset) {
     next->click();
     next->setFocus(offset < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     return true;
-}
-
-void TPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        m_leftPressed = true;
-    }
-    QFrame::mousePressEvent(event);
-}
-
-void TPanel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_leftPressed) {
-        m_leftPressed = false;
-        if (rect().contains(event->position().toPoint())) {
-            emit clicked();
-        }
-    }
-    QFrame::mouseReleaseEvent(event);
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Our stand-in for the window system's bevelled panel: a coloured, captioned QFrame with a
+// Our stand-in for the window system's bevelled panel: a coloured, captioned button with a
 // raised or lowered bevel that reports a click. The panels that share a parent widget form a
 // group that the keyboard and screen readers use like Qt's auto-exclusive radio buttons, with
 // the lowered panels as the chosen ones.
@@ -8,15 +8,18 @@
 
 #include "platform/colors.h"
 
+#include <QAbstractButton>
 #include <QFont>
-#include <QFrame>
 #include <QString>
 
 #include <vector>
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
-class TPanel : public QFrame {
+// Checkable but not auto-exclusive, and a click checks nothing: Qt's exclusive buttons check
+// themselves on a click and uncheck their siblings, but here the option toolkit alone sets the
+// look, which may show two panels of a group chosen or, stopped part-way, leave some as they were.
+class TPanel : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -41,11 +44,11 @@ public:
     void setColor(TColor color);
 
     TBevelCut BevelOuter() const { return m_bevelOuter; }
-    // Lowering or raising the bevel chooses or unchooses the panel: screen readers are told,
-    // and the group's tab stop moves to its chosen panel.
+    // Lowering or raising the bevel checks or unchecks the panel, which screen readers are
+    // told, and moves the group's tab stop to its chosen panel.
     void setBevelOuter(TBevelCut bevel);
 
-    // Drawn centred inside the bevel.
+    // Drawn centred inside the bevel; plain text, in which & marks no shortcut.
     QString Caption() const { return m_caption; }
     void setCaption(const QString& caption);
 
@@ -55,7 +58,7 @@ public:
     TColor captionColor() const { return m_captionColor; }
     void setCaptionColor(TColor color);
 
-    // The chosen option of its group: shown with a lowered bevel.
+    // The chosen option of its group: shown with a lowered bevel, and checked.
     bool isChosen() const { return m_bevelOuter == TBevelCut::bvLowered; }
 
     // The panels of this panel's group (those sharing its parent widget), top to bottom, then
@@ -65,18 +68,10 @@ public:
     // Where a caption is meant to fit: inside the focus mark, which lies inside the bevel.
     QRect captionArea() const;
 
-    // What a click does, for the keyboard and screen readers: emits clicked().
-    void click();
-
-signals:
-    // A left-button press and release, both inside the panel, or click().
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void nextCheckState() override {}
 
 private:
     QRect focusMarkRect() const;
@@ -90,5 +85,4 @@ private:
     QString m_caption;
     QFont m_captionFont;
     TColor m_captionColor = clWindowText;
-    bool m_leftPressed = false;
 };

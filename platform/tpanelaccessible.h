@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // What screen readers see of a panel: a radio button named by its caption, checked when it is
-// the chosen one of its group, with a press action that does what a click does.
+// the chosen one of its group, with a press action that does what a click does. Qt's own
+// interface for buttons would make a checkable button that is not auto-exclusive a check box.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -22,6 +22,7 @@ package_packages=(
 )
 test_packages=(
     clang libclang-rt-14-dev                       # the fuzzer's clang and its sanitizers
+    clang-format                                   # the check of the code's format
     xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
     libxtst6                                       # their record of X requests (RECORD)
     openbox                                        # a window manager for the frame tests

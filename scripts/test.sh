@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds Zorvelat and runs the whole test suite through CTest:
 # once in a normal build, once under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then the name-parsing fuzzer for a bounded time. Every stage runs even when one before it
-# failed, and the last line says which failed, if any.
-#   test.sh [STAGE...]    only these stages, of: build sanitize fuzz
+# then the name-parsing fuzzer for a bounded time, and checks the code's format. Every stage
+# runs even when one before it failed, and the last line says which failed, if any.
+#   test.sh [STAGE...]    only these stages, of: build sanitize fuzz format
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_stages=(build sanitize fuzz)
+all_stages=(build sanitize fuzz format)
 chosen=("$@")
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all_stages[@]}")
 for name in "${chosen[@]}"; do
@@ -44,6 +44,10 @@ fuzz() {
         bash tests/fuzz/run-fuzzer.sh build-fuzz/tests/fuzz/fuzz_names "${ZORVELAT_FUZZ_SECONDS:-60}"
 }
 
+check_format() {
+    bash scripts/check-format.sh
+}
+
 failed=()
 stages=0
 # stage KEY TITLE FUNCTION: runs one stage, if chosen, and notes its failure. Called in a
@@ -57,6 +61,7 @@ stage() {
 stage build "build and test" build_and_test
 stage sanitize "sanitizer build and test" sanitize
 stage fuzz "fuzz the name parsing" fuzz
+stage format "check the code's format" check_format
 
 if [ ${#failed[@]} -gt 0 ]; then
     printf -v list '%s, ' "${failed[@]}"

@@ -20,8 +20,9 @@ QIcon windowIcon() {
     // Every size drawn for the theme, so that no size is scaled down from a larger one.
     QIcon icon;
     const QDir icons(QStringLiteral(":/zorvelat/icons"));
-    for (const QString& name : icons.entryList(QDir::Files))
+    for (const QString& name : icons.entryList(QDir::Files)) {
         icon.addFile(icons.filePath(name));
+    }
     return icon;
 }
 

@@ -15,14 +15,10 @@
 
 namespace {
 
-constexpr char helpText[] =
-    "Usage: zorvelat [options]\n"
-    "Watch a walker bounce like a light ray between four mirror walls.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Show this help and exit.\n"
-    "  -v, --version  Show the version and exit.\n"
-    "\n"
+// The help's own lines; QCommandLineParser lists the options between them.
+constexpr char usageLine[] = "Usage: zorvelat [options]";
+constexpr char description[] = "Watch a walker bounce like a light ray between four mirror walls.";
+constexpr char qtOptionsNote[] =
     "Qt's standard options work too, among them -platform NAME, -display DISPLAY\n"
     "and -style STYLE; see zorvelat(1).\n";
 
@@ -53,14 +49,24 @@ CommandLine refuse(const QString& problem) {
     return refused;
 }
 
+// Qt's help names the program after QCoreApplication's arguments, which do not exist yet when
+// the help is shown, so the usage line is the program's own.
+QString helpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(u'\n'), QLatin1String(usageLine));
+    return text + u'\n' + QLatin1String(qtOptionsNote);
+}
+
 // The X server through the same libxcb that Qt's xcb platform loads. Without libxcb that
 // platform cannot load either, and Qt says so itself.
 QString xProblem(const QString& display) {
-    if (display.isEmpty())
+    if (display.isEmpty()) {
         return QStringLiteral("DISPLAY is not set");
+    }
     void* xcb = dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (xcb == nullptr)
+    if (xcb == nullptr) {
         return {};
+    }
     using Connect = void* (*)(const char*, int*);
     using HasError = int (*)(void*);
     using Disconnect = void (*)(void*);
@@ -81,12 +87,14 @@ QString xProblem(const QString& display) {
 bool unixSocketAnswers(const QByteArray& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.size() >= qsizetype(sizeof address.sun_path))
+    if (path.size() >= qsizetype(sizeof address.sun_path)) {
         return false;
+    }
     std::copy(path.begin(), path.end(), address.sun_path);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
+    if (socket < 0) {
         return false;
+    }
     const bool answers =
         ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(socket);
@@ -101,14 +109,17 @@ QString waylandProblem(const QProcessEnvironment& environment) {
     QString path = socket;
     if (!QDir::isAbsolutePath(socket)) {
         const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
-        if (runtime.isEmpty())
+        if (runtime.isEmpty()) {
             return QStringLiteral("XDG_RUNTIME_DIR is not set");
+        }
         path = runtime + u'/' + socket;
     }
-    if (unixSocketAnswers(QFile::encodeName(path)))
+    if (unixSocketAnswers(QFile::encodeName(path))) {
         return {};
-    if (named.isEmpty())
+    }
+    if (named.isEmpty()) {
         return QStringLiteral("WAYLAND_DISPLAY is not set");
+    }
     return QStringLiteral("no Wayland compositor answers at %1").arg(path);
 }
 
@@ -118,22 +129,32 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     // Qt's own options are words after one dash, as in -platform offscreen.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.setApplicationDescription(QString::fromLatin1(description));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    for (const char* name : qtOptionsWithValue)
-        parser.addOption(
-            QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
-    for (const char* name : qtFlags)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    const auto addQtOption = [&parser](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), {}, valueName);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char* name : qtOptionsWithValue) {
+        addQtOption(name, QStringLiteral("value"));
+    }
+    for (const char* name : qtFlags) {
+        addQtOption(name, {});
+    }
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(arguments)) {
         return refuse(parser.errorText());
+    }
     CommandLine commandLine;
     if (parser.isSet(help)) {
         commandLine.action = CommandLine::Action::ShowHelp;
-        commandLine.message = QString::fromLatin1(helpText);
+        commandLine.message = helpText(parser);
         return commandLine;
     }
     if (parser.isSet(version)) {
@@ -141,8 +162,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         commandLine.message = QStringLiteral("zorvelat " ZORVELAT_VERSION "\n");
         return commandLine;
     }
-    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
         return refuse(QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
+    }
     // Like Qt, the last of repeated options counts.
     commandLine.platform = parser.value(QStringLiteral("platform"));
     commandLine.display = parser.value(QStringLiteral("display"));
@@ -154,8 +176,9 @@ QString displayProblem(const CommandLine& commandLine, const QProcessEnvironment
     // Qt's order: -platform, then $QT_QPA_PLATFORM, then its own choice, which on Linux is X11
     // and, in a Wayland session, Wayland first.
     QString platforms = commandLine.platform;
-    if (platforms.isEmpty())
+    if (platforms.isEmpty()) {
         platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    }
     if (platforms.isEmpty()) {
         const bool wayland = environment.value(QStringLiteral("XDG_SESSION_TYPE")) == u"wayland";
         platforms = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
@@ -177,8 +200,9 @@ QString displayProblem(const CommandLine& commandLine, const QProcessEnvironment
             // offscreen, minimal, vnc, eglfs, linuxfb: nothing of the desktop's to check.
             return {};
         }
-        if (reason.isEmpty())
+        if (reason.isEmpty()) {
             return {};
+        }
         reasons << reason;
     }
     return reasons.join(QStringLiteral(", and "));

@@ -18,8 +18,9 @@ int main(int argc, char* argv[]) {
     // Before QApplication: help, the version and mistakes need no display, and without one Qt
     // would abort with advice to reinstall.
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+    }
     const CommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:

@@ -19,18 +19,21 @@ const QString appId = QStringLiteral(ZORVELAT_APP_ID);
 // only, each with its own fill or its group's, and is drawn here as such.
 QImage drawRectangles(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     QXmlStreamReader svg(&file);
     QImage image;
     QPainter painter;
     QStringList fills;
     while (!svg.atEnd()) {
         svg.readNext();
-        if (svg.isEndElement() && svg.name() != u"rect")
+        if (svg.isEndElement() && svg.name() != u"rect") {
             fills.removeLast();
-        if (!svg.isStartElement())
+        }
+        if (!svg.isStartElement()) {
             continue;
+        }
         const QXmlStreamAttributes attributes = svg.attributes();
         const auto number = [&](const char* name) {
             return attributes.value(QLatin1String(name)).toInt();
@@ -49,8 +52,9 @@ QImage drawRectangles(const QString& path) {
         }
         fills << fill;
     }
-    if (painter.isActive())
+    if (painter.isActive()) {
         painter.end();
+    }
     return svg.hasError() ? QImage() : image;
 }
 } // namespace
@@ -75,9 +79,10 @@ void tst_Assets::resources_data() {
 
     // The logo is a plain 24-bit picture; the icons are transparent around their walls.
     QTest::newRow("logo") << QStringLiteral(":/zorvelat/logo.png") << QSize(525, 280) << false;
-    for (const int size : iconSizes)
+    for (const int size : iconSizes) {
         QTest::addRow("window icon %dx%d", size, size)
             << QStringLiteral(":/zorvelat/icons/%1x%1.png").arg(size) << QSize(size, size) << true;
+    }
 }
 
 void tst_Assets::resources() {
@@ -124,8 +129,9 @@ void tst_Assets::scaledLogos() {
 void tst_Assets::themeIcons_data() {
     QTest::addColumn<int>("size");
 
-    for (const int size : iconSizes)
+    for (const int size : iconSizes) {
         QTest::addRow("%dx%d", size, size) << size;
+    }
 }
 
 void tst_Assets::themeIcons() {
@@ -145,15 +151,18 @@ void tst_Assets::scalableIconMatchesTheLargest() {
     const QImage largest = QImage(themeDir + QStringLiteral("/256x256/apps/%1.png").arg(appId))
                                .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(drawn.size(), largest.size());
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, y) != largest.pixel(x, y))
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != largest.pixel(x, y)) {
                 QFAIL(qPrintable(QStringLiteral("the pictures differ first at (%1, %2): %3 "
                                                 "instead of %4")
                                      .arg(x)
                                      .arg(y)
                                      .arg(drawn.pixel(x, y), 8, 16, QLatin1Char('0'))
                                      .arg(largest.pixel(x, y), 8, 16, QLatin1Char('0'))));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Assets)

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The bevelled panel: its fill, bevel and caption pixels, and its click signal.
+// The bevelled panel: its fill, bevel and caption pixels, its click signal, and its checked
+// state, which follows the bevel alone.
 #include "platform/tpanel.h"
 
 #include <QImage>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -31,6 +34,8 @@ private slots:
     void hintIsNotShown();
     void clicked_data();
     void clicked();
+    void checkedFollowsTheBevelAlone_data();
+    void checkedFollowsTheBevelAlone();
 };
 
 void tst_TPanel::bevel_data() {
@@ -129,6 +134,59 @@ void tst_TPanel::clicked() {
     QTest::mouseRelease(&panel, button, {}, releaseAt);
 
     QCOMPARE(spy.count(), clicks);
+}
+
+void tst_TPanel::checkedFollowsTheBevelAlone_data() {
+    // Three sibling panels, all raised at first; each step is "N lowered", "N raised",
+    // "N none" (no bevel) or "click N".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<bool>>("checked");
+
+    QTest::newRow("none checked at first") << QStringList{} << QList{false, false, false};
+    QTest::newRow("lowered checked, the others not")
+        << QStringList{"1 lowered"} << QList{false, true, false};
+    QTest::newRow("two lowered siblings both checked")
+        << QStringList{"0 lowered", "2 lowered"} << QList{true, false, true};
+    QTest::newRow("the only checked one raised again")
+        << QStringList{"1 lowered", "1 raised"} << QList{false, false, false};
+    QTest::newRow("no bevel is not checked")
+        << QStringList{"1 lowered", "1 none"} << QList{false, false, false};
+    QTest::newRow("a click checks nothing")
+        << QStringList{"2 lowered", "click 0"} << QList{false, false, true};
+    QTest::newRow("a click unchecks nothing")
+        << QStringList{"0 lowered", "click 0"} << QList{true, false, false};
+}
+
+void tst_TPanel::checkedFollowsTheBevelAlone() {
+    QFETCH(QStringList, steps);
+    QFETCH(QList<bool>, checked);
+    QWidget group;
+    QList<TPanel*> panels;
+    for (int index = 0; index < 3; ++index) {
+        auto* panel = new TPanel(&group);
+        panel->setGeometry(0, index * panelSize.height(), panelSize.width(), panelSize.height());
+        panels << panel;
+    }
+    const QMap<QString, TBevelCut> bevels{{"lowered", TBevelCut::bvLowered},
+                                          {"raised", TBevelCut::bvRaised},
+                                          {"none", TBevelCut::bvNone}};
+    QList<TBevelCut> expectedBevels(panels.size(), TBevelCut::bvRaised);
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        if (words[0] == u"click") {
+            QTest::mouseClick(panels[words[1].toInt()], Qt::LeftButton);
+        } else {
+            panels[words[0].toInt()]->setBevelOuter(bevels[words[1]]);
+            expectedBevels[words[0].toInt()] = bevels[words[1]];
+        }
+    }
+
+    QList<bool> actual;
+    for (qsizetype index = 0; index < panels.size(); ++index) {
+        actual << panels[index]->isChecked();
+        QCOMPARE(panels[index]->BevelOuter(), expectedBevels[index]);
+    }
+    QCOMPARE(actual, checked);
 }
 
 QTEST_MAIN(tst_TPanel)

@@ -15,7 +15,7 @@ using namespace std::string_literals;
 namespace {
 
 // An owner made from a list of names in creation order: a name makes a panel, a name in
-// brackets a label, which is a QFrame like the panel but not a panel.
+// brackets a label, which is a widget like the panel but not a panel.
 class Owner : public QWidget, public TComponentOwner {
 public:
     explicit Owner(const QStringList& names) {

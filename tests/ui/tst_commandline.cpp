@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Whether the program finds the display that Qt will use, before QApplication exists: the
 // platforms that need none, X11 and Wayland displays that answer or not, and which of the
-// command line and the environment counts. What the program prints and how it exits for each
-// command line is checked on the real program in tests/e2e.
+// command line and the environment counts; and the help as Qt lays it out, without Qt's options.
+// What the program prints and how it exits for each command line is checked on the real program
+// in tests/e2e.
 #include "ui/commandline.h"
 
 #include <QFileInfo>
@@ -22,6 +23,7 @@ private slots:
     void cleanupTestCase();
     void displayProblem_data();
     void displayProblem();
+    void helpListsTheProgramsOwnOptions();
 
 private:
     QString substitute(QString text) const;
@@ -44,16 +46,19 @@ void tst_CommandLine::initTestCase() {
     QVERIFY(::bind(m_compositor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
     QVERIFY(::listen(m_compositor, 4) == 0);
     // An X display number that no server holds: neither its socket nor its lock file exists.
-    for (int number = 90; number < 1000 && m_deadDisplay.isEmpty(); ++number)
+    for (int number = 90; number < 1000 && m_deadDisplay.isEmpty(); ++number) {
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) &&
-            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
             m_deadDisplay = QStringLiteral(":%1").arg(number);
+        }
+    }
     QVERIFY(!m_deadDisplay.isEmpty());
 }
 
 void tst_CommandLine::cleanupTestCase() {
-    if (m_compositor >= 0)
+    if (m_compositor >= 0) {
         ::close(m_compositor);
+    }
 }
 
 QString tst_CommandLine::substitute(QString text) const {
@@ -110,14 +115,32 @@ void tst_CommandLine::displayProblem() {
     QFETCH(QString, problem);
 
     QStringList commandLine{QStringLiteral("zorvelat")};
-    for (const QString& argument : arguments)
+    for (const QString& argument : arguments) {
         commandLine << substitute(argument);
+    }
     const CommandLine parsed = parseCommandLine(commandLine);
     QCOMPARE(parsed.action, CommandLine::Action::Run);
     QProcessEnvironment variables;
-    for (const QString& variable : environment)
+    for (const QString& variable : environment) {
         variables.insert(variable.section(u'=', 0, 0), substitute(variable.section(u'=', 1)));
+    }
     QCOMPARE(::displayProblem(parsed, variables), substitute(problem));
+}
+
+void tst_CommandLine::helpListsTheProgramsOwnOptions() {
+    const CommandLine help = parseCommandLine({QStringLiteral("zorvelat"), QStringLiteral("-h")});
+
+    QCOMPARE(help.action, CommandLine::Action::ShowHelp);
+    QCOMPARE(help.message,
+             "Usage: zorvelat [options]\n"
+             "Watch a walker bounce like a light ray between four mirror walls.\n"
+             "\n"
+             "Options:\n"
+             "  -h, --help     Show this help and exit.\n"
+             "  -v, --version  Show the version and exit.\n"
+             "\n"
+             "Qt's standard options work too, among them -platform NAME, -display DISPLAY\n"
+             "and -style STYLE; see zorvelat(1).\n");
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
