@@ -1,30 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The program's command line, read before any window system is touched, so that help, the
-// version and mistakes need no display; and whether the display the program will use answers.
+// The program's command line. Help and the version need no display, so they are read before
+// Qt starts; Qt then takes its own options out of the arguments, and what is left must be
+// empty.
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 struct CommandLine {
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion };
     Action action = Action::Run;
-    // The help or the version for standard output, or for Refuse the one-line error for
-    // standard error; each ends in a newline.
+    // The help or the version for standard output, ending in a newline.
     QString message;
-    // The values of Qt's -platform, -display and -style options when they are given, which
-    // QApplication reads again from the same arguments.
-    QString platform;
-    QString display;
+    // The value of Qt's -style option when it is given: the user's style wins over the one the
+    // program chooses otherwise.
     QString style;
 };
 
-// arguments: the whole command line, the program's name first.
-CommandLine parseCommandLine(const QStringList& arguments);
+// arguments: the whole command line, the program's name first, before Qt has seen it.
+// Everything that is not the program's own is left for Qt and for leftoverProblem.
+CommandLine readCommandLine(const QStringList& arguments);
 
-// Empty when the window system that Qt will choose for this command line and environment
-// needs no display or has one that accepts a connection; otherwise the reason why not, for
-// "cannot open a display (reason)". It connects to the display it checks and closes again.
-QString displayProblem(const CommandLine& commandLine, const QProcessEnvironment& environment);
+// arguments: what Qt has left of the command line. Empty when nothing is left but the
+// program's own options; otherwise the one-line error for standard error, ending in a newline.
+QString leftoverProblem(const QStringList& arguments);

@@ -3,51 +3,65 @@
 // Zorvelat: a walker bouncing between four mirror walls on a grid.
 #include "ui/application.h"
 #include "ui/commandline.h"
+#include "ui/startupfailure.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
 
 namespace {
-constexpr int exitNoDisplay = 1;
+constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Before QApplication: help, the version and mistakes need no display, and without one Qt
-    // would abort with advice to reinstall.
+    // Help and the version need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const CommandLine commandLine = parseCommandLine(arguments);
-    switch (commandLine.action) {
-    case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion:
-        std::fputs(commandLine.message.toLocal8Bit().constData(), stdout);
+    const CommandLine commandLine = readCommandLine(arguments);
+    if (commandLine.action != CommandLine::Action::Run) {
+        if (!writeWhole(stdout, commandLine.message)) {
+            std::fprintf(stderr, "zorvelat: cannot write to standard output: %s\n",
+                         std::strerror(errno));
+            return exitFailure;
+        }
         return 0;
-    case CommandLine::Action::Refuse:
-        std::fputs(commandLine.message.toLocal8Bit().constData(), stderr);
-        return exitUsage;
-    case CommandLine::Action::Run:
-        break;
     }
-    const QString problem = displayProblem(commandLine, QProcessEnvironment::systemEnvironment());
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "zorvelat: cannot open a display (%s); it needs a graphical desktop\n",
-                     problem.toLocal8Bit().constData());
-        return exitNoDisplay;
-    }
+    // A file-size limit then makes a write fail with its reason, which a save reports, where
+    // the signal would end the program and the walk with it.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     prepareWindowSystem();
     FontConfigurationReader fonts;
-    QApplication application(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const WindowSystemStart start;
+        application = std::make_unique<QApplication>(argc, argv);
+        start.requireScreen();
+    }
     fonts.wait();
+    if (const QString problem = leftoverProblem(QCoreApplication::arguments());
+        !problem.isEmpty()) {
+        writeWhole(stderr, problem);
+        return exitUsage;
+    }
     setUpApplication(commandLine.style);
 
-    TForm1 form;
-    setWindowIconOncePainted(form);
-    form.show();
-    return application.exec();
+    std::unique_ptr<TForm1> form;
+    try {
+        form = std::make_unique<TForm1>();
+    } catch (const std::exception& error) {
+        writeWhole(stderr, unusableScaleMessage(QString::fromLocal8Bit(error.what())));
+        return exitFailure;
+    }
+    setWindowIconOncePainted(*form);
+    form->show();
+    return application->exec();
 }

@@ -519,16 +519,20 @@ class WindowTest(unittest.TestCase):
         self.close_and_expect_clean_exit()
 
     def test_command_line(self):
-        """One row per command line: its arguments, the display the environment offers, and
+        """One row per command line and environment: its arguments, the variables set, and
         what must come of it: an exit code and what is printed on standard output or error,
-        or the window. The rows without a window run with no display at all, so a program
-        that tried to open one would end with the no-display error instead."""
+        or the window. Help and the version run with no display at all, so a program that
+        tried to open one would end with the no-display error instead."""
         usage = r"\AUsage: zorvelat \[options\]\n(.*\n)*  -v, --version  "
         version = rf"\Azorvelat {re.escape(options.version)}\n\Z"
         hint = r" Try 'zorvelat --help' for more information\.\n\Z"
         no_display = r"\Azorvelat: cannot open a display \({}\); it needs a graphical desktop\n\Z"
+        no_plugin = no_display.format(r'Could not find the Qt platform plugin "{}" in ""')
+        scale = r"\Azorvelat: cannot draw the window at this scale \({}\): [^\n]+\n\Z"
         dead = free_display()
-        live = self.server.display
+        live = {"DISPLAY": self.server.display}
+        visual = re.search(r"default visual id:\s*(\S+)", xsession.run_tool(
+            ["xdpyinfo"], self.server.environment()).decode()).group(1)
         # Window rows say how the window must look: like the plain start, or in another style.
         same, other = "the start look", "another style"
         rows = [
@@ -539,20 +543,45 @@ class WindowTest(unittest.TestCase):
              0, "stdout", usage),
             ("--version", ["--version"], {}, 0, "stdout", version),
             ("-v", ["-v"], {}, 0, "stdout", version),
-            ("an unknown option", ["--frobnicate"], {},
+            ("an unknown option", ["--frobnicate"], live,
              2, "stderr", r"\Azorvelat: Unknown option 'frobnicate'\." + hint),
-            ("an argument", ["walk.txt"], {},
+            ("an argument", ["walk.txt"], live,
              2, "stderr", r"\Azorvelat: Unexpected argument 'walk\.txt'\." + hint),
-            ("a Qt option without its value", ["-style"], {},
-             2, "stderr", r"\Azorvelat: Missing value after '-style'\." + hint),
-            ("no display", [], {}, 1, "stderr", no_display.format("DISPLAY is not set")),
-            ("a display that nobody answers", ["-display", dead], {},
-             1, "stderr", no_display.format(f"no X server answers at {re.escape(dead)}")),
-            ("no arguments", [], {"DISPLAY": live}, same),
-            ("Qt's -display", ["-display", live], {}, same),
+            ("no display", [], {}, 1, "stderr",
+             no_display.format(r"could not connect to display \(DISPLAY is not set\)")),
+            ("a display that nobody answers", ["-display", dead], {}, 1, "stderr",
+             no_display.format(f"could not connect to display {re.escape(dead)}")),
+            ("an unknown platform", ["-platform", "bogus"], live,
+             1, "stderr", no_plugin.format("bogus")),
+            ("an unknown platform from the environment", [], {"QT_QPA_PLATFORM": "bogus"},
+             1, "stderr", no_plugin.format("bogus")),
+            ("a blank platform", [], {"QT_QPA_PLATFORM": " "}, 1, "stderr",
+             no_plugin.format(" ")),
+            ("an empty list of platforms", [], {"QT_QPA_PLATFORM": ";"}, 1, "stderr",
+             no_display.format("This application failed to start because no Qt platform "
+                               "plugin could be initialized")),
+            # On a machine with a graphics device these would start on it.
+            *([("eglfs without a device", [], {"QT_QPA_PLATFORM": "eglfs"}, 1, "stderr",
+                no_display.format("Could not find DRM device!"))]
+              if not os.path.exists("/dev/dri") else []),
+            *([("linuxfb without a device", [], {"QT_QPA_PLATFORM": "linuxfb"}, 1, "stderr",
+                no_display.format(r"Unable to figure out framebuffer device\. Specify it "
+                                  "manually"))]
+              if not os.path.exists("/dev/fb0") else []),
+            *((f"QT_SCALE_FACTOR={factor}", [], live | {"QT_SCALE_FACTOR": factor}, 1, "stderr",
+               scale.format(f"QT_SCALE_FACTOR={re.escape(factor)}"))
+              for factor in ("0", "-1", "nan", "inf", "1e-300", "50")),
+            ("QT_FONT_DPI=1000000", [], live | {"QT_FONT_DPI": "1000000"}, 1, "stderr",
+             scale.format("QT_FONT_DPI=1000000")),
+            ("no arguments", [], live, same),
+            ("Qt's -display", ["-display", self.server.display], {}, same),
             ("Qt's -platform before QT_QPA_PLATFORM", ["-platform", "xcb"],
-             {"DISPLAY": live, "QT_QPA_PLATFORM": "offscreen"}, same),
-            ("Qt's -style", ["-style", "Windows"], {"DISPLAY": live}, other),
+             live | {"QT_QPA_PLATFORM": "offscreen"}, same),
+            ("Qt's options for X11 and for debugging",
+             ["-sync", "-nograb", "-visual", visual, "-testability",
+              "-qmljsdebugger=port:39871"], live, same),
+            ("a Qt option without its value", ["-style"], live, same),
+            ("Qt's -style", ["-style", "Windows"], live, other),
         ]
         cleared = {name: None for name in
                    ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
@@ -581,6 +610,18 @@ class WindowTest(unittest.TestCase):
                 self.assertRegex(printed[stream], re.compile(pattern))
                 silent = "stderr" if stream == "stdout" else "stdout"
                 self.assertEqual(printed[silent], "", f"{silent} of {arguments}")
+        # Help and the version that cannot be written are failures, told on standard error.
+        for name, redirection, reason in [
+                ("--help into a full disk", "--help >/dev/full", "No space left on device"),
+                ("--version with standard output closed", "--version >&-",
+                 "Bad file descriptor")]:
+            with self.subTest(name):
+                done = subprocess.run(["bash", "-c", f'exec "$0" {redirection}', options.program],
+                                      cwd=self.workdir, text=True, stdin=subprocess.DEVNULL,
+                                      stderr=subprocess.PIPE, timeout=xsession.STARTUP_SECONDS)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertEqual(done.stderr,
+                                 f"zorvelat: cannot write to standard output: {reason}\n")
         (first, start_look), *more = looks[same]
         for name, look in more:
             self.assertEqual(look, start_look, f"{name} looks unlike {first}")

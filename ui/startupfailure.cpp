@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
+// Start-up failures said in one line.
+#include "ui/startupfailure.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
+    QString text;
+};
+
+std::mutex heldLock;
+std::vector<HeldMessage> held;
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's first complaint names the cause ("could not connect to display :5", "Could not find
+// the Qt platform plugin "bogus""); the ones after it and the fatal message only follow from
+// it. A missing runtime folder is only a note: Qt makes one of its own.
+QString firstComplaint(const QString& fallback) {
+    for (const HeldMessage& message : held) {
+        if ((message.type == QtWarningMsg || message.type == QtCriticalMsg) &&
+            !message.text.startsWith(QLatin1String("QStandardPaths:"))) {
+            return message.text;
+        }
+    }
+    return fallback;
+}
+
+QString describe(QString reason) {
+    reason = reason.trimmed();
+    while (reason.endsWith(u'.')) {
+        reason.chop(1);
+    }
+    // xcb's words when DISPLAY is empty end with the empty display's name.
+    if (reason.endsWith(QLatin1String("could not connect to display"))) {
+        reason += QLatin1String(" (DISPLAY is not set)");
+    }
+    return reason;
+}
+
+[[noreturn]] void failToStart(const QString& fallback) {
+    const QString line =
+        QStringLiteral("zorvelat: cannot open a display (%1); it needs a graphical desktop\n")
+            .arg(describe(firstComplaint(fallback)));
+    writeWhole(stderr, line);
+    // Qt's state is not one to clean up after: it gave up half-way through starting.
+    std::_Exit(1);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard lock(heldLock);
+    if (type == QtFatalMsg) {
+        // Its first sentence, without the advice to reinstall that follows.
+        failToStart(text.section(QLatin1String(". "), 0, 0));
+    }
+    held.push_back({type, context.category, context.file, context.function, context.line, text});
+}
+
+} // namespace
+
+WindowSystemStart::WindowSystemStart() {
+    previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+void WindowSystemStart::requireScreen() const {
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        const std::lock_guard lock(heldLock);
+        failToStart(QStringLiteral("no screen is available"));
+    }
+}
+
+WindowSystemStart::~WindowSystemStart() {
+    qInstallMessageHandler(previousHandler);
+    std::vector<HeldMessage> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        messages.swap(held);
+    }
+    for (const HeldMessage& message : messages) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+                                         message.function.constData(),
+                                         message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+}
+
+QString unusableScaleMessage(const QString& reason) {
+    QStringList settings;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                             "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY"}) {
+        if (qEnvironmentVariableIsSet(name)) {
+            settings << QStringLiteral("%1=%2").arg(QLatin1String(name),
+                                                    qEnvironmentVariable(name));
+        }
+    }
+    const QString cause = settings.isEmpty() ? QStringLiteral("the screen's scale")
+                                             : settings.join(QLatin1String(", "));
+    return QStringLiteral("zorvelat: cannot draw the window at this scale (%1): %2\n")
+        .arg(cause, reason);
+}
+
+bool writeWhole(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && written && std::ferror(stream) == 0;
+}
