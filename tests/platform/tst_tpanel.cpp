@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The bevelled panel: its fill, bevel and caption pixels, and its click signal.
+#include "../gridlook.h"
 #include "platform/tpanel.h"
 
 #include <QImage>
@@ -11,9 +12,7 @@ namespace {
 
 constexpr QSize panelSize(60, 40);
 
-QRgb rgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
-}
+using gridlook::rgb;
 
 QImage picture(TPanel& panel) {
     return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
