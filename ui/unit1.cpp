@@ -302,9 +302,6 @@ void TForm1::restartWalk() {
 
 bool TForm1::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::ScreenChangeInternal:
-        runHandler([this] { followDevicePixelRatio(); });
-        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
@@ -328,6 +325,10 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window system's window exists from the first show on.
+    if (const QWindow* const window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &TForm1::followScreen, Qt::UniqueConnection);
+    }
     // The window may come up on another screen than the one it was made for.
     runHandler([this] { followDevicePixelRatio(); });
     // Placement and activation happen once, on first show: the only form of the program stays
@@ -337,6 +338,10 @@ void TForm1::showEvent(QShowEvent* event) {
         centreFrame();
         runHandler([this] { FormActivate(); });
     }
+}
+
+void TForm1::followScreen() {
+    runHandler([this] { followDevicePixelRatio(); });
 }
 
 void TForm1::followDevicePixelRatio() {

@@ -79,6 +79,8 @@ private:
 
     // The shown view drawn again from the walk, as the last step drew it.
     void paintGrid();
+    // On a move to another screen: the surface and the logo made again for its ratio.
+    void followScreen();
     void followDevicePixelRatio();
     void showLogo();
     void centreFrame();
