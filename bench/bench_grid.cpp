@@ -11,6 +11,7 @@
 #include "plainfill.h"
 #include "platform/qimagecanvas.h"
 #include "walker/gridviews.h"
+#include "walker/walkfigures.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -30,16 +31,6 @@ constexpr int Windows = 40;
 constexpr int RoundsPerWindow = 12;
 constexpr int WarmUpRounds = 60;
 constexpr QRgb FillColors[] = {qRgb(240, 240, 240), qRgb(255, 0, 0)};
-
-int markedCells(const WalkerState& walker) {
-    int marked = 0;
-    for (std::int32_t column = 0; column < walker.GridCols; ++column) {
-        for (std::int32_t row = 0; row < walker.GridRows; ++row) {
-            marked += walker.Visits[column][row] > 0 ? 1 : 0;
-        }
-    }
-    return marked;
-}
 
 // One repaint frame after another, as the window makes them, alternating between the two walks.
 class Repainter {
@@ -102,7 +93,7 @@ int main(int argc, char** argv) {
     const int cells = marked->GridCols * marked->GridRows;
     const QRect gridArea(0, 0, marked->GridCols * marked->CellWidth,
                          marked->GridRows * marked->CellHeight);
-    if (markedCells(*marked) != cells || markedCells(*fresh) != 0) {
+    if (walkFigures(*marked).cellsVisited != cells || walkFigures(*fresh).cellsVisited != 0) {
         std::fprintf(stderr,
                      "the long walk has not marked all %d cells, or the fresh one is not blank\n",
                      cells);

@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
+#include "walker/walkfigures.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -32,16 +33,9 @@ inline bool isOffscreen() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-// Every step lands on exactly one cell and counts it, and the walk's reset cleared the counters,
-// so their sum over the grid is the number of steps taken since.
+// Since the walk was last reset.
 inline std::int64_t stepsTaken(const WalkerState& state) {
-    std::int64_t sum = 0;
-    for (std::int32_t column = 0; column < state.GridCols; ++column) {
-        for (std::int32_t row = 0; row < state.GridRows; ++row) {
-            sum += state.Visits[column][row];
-        }
-    }
-    return sum;
+    return walkFigures(state).stepsTaken;
 }
 
 // Shows the window as main() does and waits until it is on screen; false, said on stderr, if

@@ -8,6 +8,7 @@
 // calls the window's step directly, with the event loop serviced between calls, so the same
 // number of steps, views and repaints takes seconds.
 #include "programharness.h"
+#include "walker/walkerinvariants.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -21,43 +22,6 @@ namespace {
 constexpr std::int64_t DefaultSteps = 100000;
 constexpr int ReportsPerRun = 10;
 constexpr int StallMilliseconds = 5000;
-
-// The first invariant of the walker that does not hold after `steps` steps, or an empty string.
-std::string firstViolation(const WalkerState& state, std::int64_t steps) {
-    char message[200];
-    const auto fail = [&](auto... values) {
-        std::snprintf(message, sizeof message, values...);
-        return std::string(message);
-    };
-    if (state.GridCols < 2 || state.GridRows < 2 || state.GridCols > WalkerState::MaxGridSize ||
-        state.GridRows > WalkerState::MaxGridSize) {
-        return fail("grid of %d x %d cells", state.GridCols, state.GridRows);
-    }
-    if (state.PosX < 0 || state.PosX >= state.GridCols || state.PosY < 0 ||
-        state.PosY >= state.GridRows) {
-        return fail("position (%d, %d) outside the %d x %d grid", state.PosX, state.PosY,
-                    state.GridCols, state.GridRows);
-    }
-    if (state.CurX != state.PosX || state.CurY != state.PosY) {
-        return fail("shown cell (%d, %d) is not the position (%d, %d)", state.CurX, state.CurY,
-                    state.PosX, state.PosY);
-    }
-    for (std::int32_t column = 0; column < WalkerState::MaxGridSize; ++column) {
-        for (std::int32_t row = 0; row < WalkerState::MaxGridSize; ++row) {
-            const std::int32_t visits = state.Visits[column][row];
-            const bool inside = column < state.GridCols && row < state.GridRows;
-            if (visits < 0 || (!inside && visits != 0)) {
-                return fail("counter of cell (%d, %d) is %d", column, row, visits);
-            }
-        }
-    }
-    const std::int64_t counted = stepsTaken(state);
-    if (counted != steps) {
-        return fail("counters add up to %lld, not to the %lld steps taken",
-                    static_cast<long long>(counted), static_cast<long long>(steps));
-    }
-    return {};
-}
 
 // Counts the steps independently of the walker and checks the invariants after each one; the
 // first violation ends the run.

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "platform/colors.h"
+#include "platform/qtcolors.h"
 #include "walker/walkerengine.h"
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSet>
 #include <QString>
 
@@ -21,14 +23,28 @@
 
 namespace gridlook {
 
+// The colour as the pixels of Qt's pictures hold it.
 inline QRgb rgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
+    return toQRgb(color);
+}
+
+// A walk just reset, as the program starts it; the grid's size is the walker's own.
+inline const WalkerState& freshWalk() {
+    static const WalkerState walker = [] {
+        WalkerState reset;
+        ResetWalk(reset);
+        return reset;
+    }();
+    return walker;
 }
 
 struct Grid {
-    int columns = 39;
-    int rows = 40;
-    int cell = 10; // logical pixels
+    int columns = freshWalk().GridCols;
+    int rows = freshWalk().GridRows;
+    int cell = freshWalk().CellWidth; // logical pixels, as high as wide
+
+    // In logical pixels, at the top-left corner of the picture.
+    QRect area() const { return QRect(0, 0, columns * cell, rows * cell); }
 };
 
 // The cells a walk has landed on, the ones the history view paints red.

@@ -51,8 +51,7 @@ public:
         if (!m_form || !m_form->isVisible()) {
             return {};
         }
-        return {m_form->mapToGlobal(QPoint(0, 0)),
-                QSize(Walker.GridCols * Walker.CellWidth, Walker.GridRows * Walker.CellHeight)};
+        return {m_form->mapToGlobal(QPoint(0, 0)), gridArea(Walker).size()};
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override {

@@ -9,6 +9,7 @@
 #include "toolkit/panelgroups.h"
 #include "ui/formaccessible.h"
 #include "ui/formlayout.h"
+#include "ui/optionnames.h"
 #include "ui/shortcuts.h"
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
@@ -26,14 +27,17 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <stdexcept>
-#include <string>
 #include <utility>
+#include <variant>
 
 using namespace VestralToolkit;
 
 WalkerState Walker;
 TForm1* Form1 = nullptr;
+
+QRect gridArea(const WalkerState& walker) {
+    return QRect(0, 0, walker.GridCols * walker.CellWidth, walker.GridRows * walker.CellHeight);
+}
 
 namespace {
 
@@ -42,10 +46,6 @@ constexpr int FormFontPixels = 21;
 constexpr int GroupFontPixels = 16;
 constexpr int PanelFontPixels = 27;
 
-constexpr const char* VisibilityOption = "visib";
-constexpr const char* SpeedOption = "speed";
-constexpr const char* AngleOption = "angle";
-constexpr char OptionNameSeparator = '_';
 constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
 
@@ -110,12 +110,74 @@ void setTimerInterval(QTimer& timer, int milliseconds) {
     }
 }
 
+// A slot that calls the form's handler through runHandler, as all of the window's handlers run.
+template <class... Args>
+auto handlerSlot(TForm1& form, void (TForm1::*handler)(Args...), Args... args) {
+    return [&form, handler, args...] {
+        runHandler([&form, handler, args...] { (form.*handler)(args...); });
+    };
+}
+
+// Makes the component of one row of FormLayout, as its kind says, and stores it in the form's
+// member for it.
+class ComponentBuilder {
+public:
+    ComponentBuilder(TForm1& form, const FormComponent& row) : m_form(form), m_row(row) {}
+
+    QObject* operator()(const Kind::Image& image) const {
+        auto* label = m_form.createComponent<QLabel>(&m_form);
+        label->setGeometry(m_row.geometry);
+        return m_form.*image.member = label;
+    }
+
+    QObject* operator()(const Kind::Button& button) const {
+        auto* made = m_form.createComponent<QPushButton>(caption(), &m_form);
+        made->setGeometry(m_row.geometry);
+        QObject::connect(made, &QPushButton::clicked, &m_form, handlerSlot(m_form, button.onClick));
+        return m_form.*button.member = made;
+    }
+
+    QObject* operator()(const Kind::GroupBox& group) const {
+        auto* box = m_form.createComponent<QGroupBox>(caption(), &m_form);
+        box->setGeometry(m_row.geometry);
+        box->setFont(arial(GroupFontPixels, true));
+        box->setStyleSheet(groupBoxStyle());
+        return m_form.*group.member = box;
+    }
+
+    QObject* operator()(const Kind::Panel& panel) const {
+        auto* made = m_form.createComponent<TPanel>(m_form.*panel.group);
+        made->setGeometry(m_row.geometry);
+        made->setBevelOuter(TBevelCut::bvRaised);
+        made->setColor(clGray);
+        made->setCaption(caption());
+        made->setCaptionFont(arial(PanelFontPixels));
+        made->setCaptionColor(clWhite);
+        QObject::connect(made, &TPanel::clicked, &m_form, handlerSlot(m_form, panel.onClick, made));
+        return m_form.*panel.member = made;
+    }
+
+    QObject* operator()(const Kind::Timer& timer) const {
+        auto* made = m_form.createComponent<QTimer>(&m_form);
+        // "very fast" asks for 5 ms; a coarse timer may stretch that by several percent.
+        made->setTimerType(Qt::PreciseTimer);
+        QObject::connect(made, &QTimer::timeout, &m_form, handlerSlot(m_form, timer.onTimer));
+        return m_form.*timer.member = made;
+    }
+
+private:
+    QString caption() const { return QCoreApplication::translate("TForm1", m_row.caption); }
+
+    TForm1& m_form;
+    const FormComponent& m_row;
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       m_canvas(ClientSize, clBtnFace, QImageCanvas::RectanglePath::Fast, devicePixelRatioF()),
-      m_gridMenu(*this, m_canvas, Walker) {
+      m_gridMenu(*this, Walker) {
     Form1 = this;
     installFormAccessibility();
     setWindowTitle(QStringLiteral("Zorvelat"));
@@ -140,129 +202,16 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createComponents() {
-    for (const ComponentLayout& layout : FormLayout) {
-        const QString name = QString::fromLatin1(layout.name.data(), qsizetype(layout.name.size()));
-        const QString caption = QCoreApplication::translate("TForm1", layout.caption);
-        QWidget* const parent = layout.parent.empty() ? this : builtWidget(layout.parent);
-        QObject* component = nullptr;
-        switch (layout.kind) {
-        case ComponentKind::Image: {
-            auto* image = createComponent<QLabel>(parent);
-            image->setGeometry(layout.geometry);
-            component = image;
-            break;
-        }
-        case ComponentKind::Button: {
-            auto* button = createComponent<QPushButton>(caption, parent);
-            button->setGeometry(layout.geometry);
-            const auto handler = buttonHandler(layout.handler);
-            connect(button, &QPushButton::clicked, this,
-                    [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-            component = button;
-            break;
-        }
-        case ComponentKind::GroupBox: {
-            auto* group = createComponent<QGroupBox>(caption, parent);
-            group->setGeometry(layout.geometry);
-            group->setFont(arial(GroupFontPixels, true));
-            group->setStyleSheet(groupBoxStyle());
-            component = group;
-            break;
-        }
-        case ComponentKind::Panel:
-            component = createPanel(parent, layout.geometry, caption, panelHandler(layout.handler));
-            break;
-        case ComponentKind::Timer: {
-            auto* timer = createComponent<QTimer>(this);
-            // "very fast" asks for 5 ms; a coarse timer may stretch that by several percent.
-            timer->setTimerType(Qt::PreciseTimer);
-            const auto handler = buttonHandler(layout.handler);
-            connect(timer, &QTimer::timeout, this,
-                    [this, handler] { runHandler([this, handler] { (this->*handler)(); }); });
-            component = timer;
-            break;
-        }
-        }
-        component->setObjectName(name);
+    for (const FormComponent& row : FormLayout) {
+        QObject* const component = std::visit(ComponentBuilder(*this, row), row.kind);
+        component->setObjectName(QLatin1String(row.name));
     }
-
-    Image1 = built<QLabel>("Image1");
-    Button_step = built<QPushButton>("Button_step");
-    Button_start = built<QPushButton>("Button_start");
-    group_visib = built<QGroupBox>("group_visib");
-    visib_1 = built<TPanel>("visib_1");
-    visib_2 = built<TPanel>("visib_2");
-    group_speed = built<QGroupBox>("group_speed");
-    speed_1000 = built<TPanel>("speed_1000");
-    speed_50 = built<TPanel>("speed_50");
-    speed_5 = built<TPanel>("speed_5");
-    group_angle = built<QGroupBox>("group_angle");
-    angle_4500 = built<TPanel>("angle_4500");
-    angle_3000 = built<TPanel>("angle_3000");
-    angle_1947 = built<TPanel>("angle_1947");
-    angle_1448 = built<TPanel>("angle_1448");
-    Timer1 = built<QTimer>("Timer1");
     showLogo();
 
     setTabOrder(Button_step, Button_start);
     setTabOrder(Button_start, group_visib);
     setTabOrder(group_visib, group_speed);
     setTabOrder(group_speed, group_angle);
-}
-
-QObject* TForm1::builtComponent(std::string_view name) const {
-    const QString wanted = QString::fromLatin1(name.data(), qsizetype(name.size()));
-    for (int index = 0; index < ComponentCount(); ++index) {
-        if (Components(index)->objectName() == wanted) {
-            return Components(index);
-        }
-    }
-    throw std::logic_error("the layout names no component " + std::string(name));
-}
-
-QWidget* TForm1::builtWidget(std::string_view name) const {
-    return built<QWidget>(name);
-}
-
-void (TForm1::*TForm1::buttonHandler(ComponentHandler handler))() {
-    switch (handler) {
-    case ComponentHandler::Button_stepClick:
-        return &TForm1::Button_stepClick;
-    case ComponentHandler::Button_startClick:
-        return &TForm1::Button_startClick;
-    case ComponentHandler::Timer1Timer:
-        return &TForm1::Timer1Timer;
-    default:
-        throw std::logic_error("not a button or timer handler");
-    }
-}
-
-void (TForm1::*TForm1::panelHandler(ComponentHandler handler))(TPanel*) {
-    switch (handler) {
-    case ComponentHandler::visib_1Click:
-        return &TForm1::visib_1Click;
-    case ComponentHandler::speed_1000Click:
-        return &TForm1::speed_1000Click;
-    case ComponentHandler::angle_4500Click:
-        return &TForm1::angle_4500Click;
-    default:
-        throw std::logic_error("not a panel handler");
-    }
-}
-
-TPanel* TForm1::createPanel(QWidget* group, const QRect& geometry, const QString& caption,
-                            void (TForm1::*handler)(TPanel*)) {
-    auto* panel = createComponent<TPanel>(group);
-    panel->setGeometry(geometry);
-    panel->setBevelOuter(TBevelCut::bvRaised);
-    panel->setColor(clGray);
-    panel->setCaption(caption);
-    panel->setCaptionFont(arial(PanelFontPixels));
-    panel->setCaptionColor(clWhite);
-    connect(panel, &TPanel::clicked, this, [this, panel, handler] {
-        runHandler([this, panel, handler] { (this->*handler)(panel); });
-    });
-    return panel;
 }
 
 // The handlers hand the option toolkit the global Form1, not this: the options in NamVals are
@@ -340,11 +289,19 @@ void TForm1::angle_4500Click(TPanel* sender) {
     SetAnglePattern(GetNamVal(AngleOption), Walker);
 }
 
+void TForm1::restartWalk() {
+    // ResetWalk also clears Running, which is run control's and stays: a running walk goes on
+    // from the start, a stopped one waits there.
+    const bool running = Walker.Running;
+    ResetWalk(Walker);
+    Walker.Running = running;
+    SetAnglePattern(GetNamVal(AngleOption), Walker);
+    m_canvas.clear(clBtnFace);
+    update(gridArea(Walker));
+}
+
 bool TForm1::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::ScreenChangeInternal:
-        runHandler([this] { followDevicePixelRatio(); });
-        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
@@ -368,6 +325,10 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window system's window exists from the first show on.
+    if (const QWindow* const window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &TForm1::followScreen, Qt::UniqueConnection);
+    }
     // The window may come up on another screen than the one it was made for.
     runHandler([this] { followDevicePixelRatio(); });
     // Placement and activation happen once, on first show: the only form of the program stays
@@ -377,6 +338,10 @@ void TForm1::showEvent(QShowEvent* event) {
         centreFrame();
         runHandler([this] { FormActivate(); });
     }
+}
+
+void TForm1::followScreen() {
+    runHandler([this] { followDevicePixelRatio(); });
 }
 
 void TForm1::followDevicePixelRatio() {

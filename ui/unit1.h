@@ -7,15 +7,11 @@
 #include "platform/componentowner.h"
 #include "platform/qimagecanvas.h"
 #include "platform/tpanel.h"
-#include "ui/formlayout.h"
 #include "ui/gridmenu.h"
 #include "walker/walkerengine.h"
 
+#include <QRect>
 #include <QWidget>
-
-#include <stdexcept>
-#include <string>
-#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -29,7 +25,7 @@ public:
     // Client area of the window; the grid is painted at its top-left corner.
     static constexpr QSize ClientSize{658, 629};
 
-    // Builds the components in their order of creation, then runs FormCreate.
+    // Builds the components from FormLayout (formlayout.h), then runs FormCreate.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -37,23 +33,23 @@ public:
     // window shows it as its background.
     const QImage& surface() const { return m_canvas.image(); }
 
-    // The components, in their order of creation.
-    QLabel* Image1;
-    QPushButton* Button_step;
-    QPushButton* Button_start;
-    QGroupBox* group_visib;
-    TPanel* visib_1;
-    TPanel* visib_2;
-    QGroupBox* group_speed;
-    TPanel* speed_1000;
-    TPanel* speed_50;
-    TPanel* speed_5;
-    QGroupBox* group_angle;
-    TPanel* angle_4500;
-    TPanel* angle_3000;
-    TPanel* angle_1947;
-    TPanel* angle_1448;
-    QTimer* Timer1;
+    // The components, in their order of creation; createComponents fills them in.
+    QLabel* Image1 = nullptr;
+    QPushButton* Button_step = nullptr;
+    QPushButton* Button_start = nullptr;
+    QGroupBox* group_visib = nullptr;
+    TPanel* visib_1 = nullptr;
+    TPanel* visib_2 = nullptr;
+    QGroupBox* group_speed = nullptr;
+    TPanel* speed_1000 = nullptr;
+    TPanel* speed_50 = nullptr;
+    TPanel* speed_5 = nullptr;
+    QGroupBox* group_angle = nullptr;
+    TPanel* angle_4500 = nullptr;
+    TPanel* angle_3000 = nullptr;
+    TPanel* angle_1947 = nullptr;
+    TPanel* angle_1448 = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // One step of the walk and its picture: the only place where the walker moves.
     void Func_Start();
@@ -67,6 +63,10 @@ public:
     void speed_1000Click(TPanel* sender);
     void angle_4500Click(TPanel* sender);
 
+    // The walk from its start again, with the chosen angle, on a blank grid; run control, the
+    // options and the chosen view stay as they are.
+    void restartWalk();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -76,25 +76,11 @@ private:
     enum class GridView { OneCell, History };
 
     void createComponents();
-    TPanel* createPanel(QWidget* group, const QRect& geometry, const QString& caption,
-                        void (TForm1::*handler)(TPanel*));
-    static void (TForm1::*buttonHandler(ComponentHandler handler))();
-    static void (TForm1::*panelHandler(ComponentHandler handler))(TPanel*);
-
-    // The component of that name among those built so far; throws if there is none.
-    QObject* builtComponent(std::string_view name) const;
-    QWidget* builtWidget(std::string_view name) const;
-    template <class T>
-    T* built(std::string_view name) const {
-        T* component = qobject_cast<T*>(builtComponent(name));
-        if (component == nullptr) {
-            throw std::logic_error("the layout gives " + std::string(name) + " another class");
-        }
-        return component;
-    }
 
     // The shown view drawn again from the walk, as the last step drew it.
     void paintGrid();
+    // On a move to another screen: the surface and the logo made again for its ratio.
+    void followScreen();
     void followDevicePixelRatio();
     void showLogo();
     void centreFrame();
@@ -110,6 +96,10 @@ private:
 
 // The program's one walker, alive for the whole run; only the window steps and draws it.
 extern WalkerState Walker;
+
+// Where the window paints the grid of that walk: at the client area's top-left corner, in
+// logical pixels.
+QRect gridArea(const WalkerState& walker);
 
 // The program's main window while it exists; the option toolkit is always given this owner.
 extern TForm1* Form1;

@@ -198,6 +198,11 @@ class Desktop:
             raise AssertionError(f"no {getattr(role, 'value_nick', role)} named {name!r}")
         return found
 
+    def find_all(self, root, role):
+        """Every accessible below root with that role."""
+        return self.pyatspi.findAllDescendants(
+            root, lambda accessible: accessible.getRole() == role)
+
     def do_action(self, accessible, action_name):
         action = accessible.queryAction()
         names = [action.getName(index) for index in range(action.nActions)]
@@ -212,6 +217,13 @@ class Desktop:
         """(x, y, width, height) of the accessible on the screen."""
         extents = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return extents.x, extents.y, extents.width, extents.height
+
+    def rect_in(self, outer, accessible):
+        """(x, y, width, height) of the accessible measured from the top-left corner of outer,
+        another accessible, both as the tree places them on the screen."""
+        x, y, width, height = self.screen_rect(accessible)
+        left, top, _, _ = self.screen_rect(outer)
+        return x - left, y - top, width, height
 
     def client_rect(self, window, accessible):
         """(x, y, width, height) of the accessible in the client coordinates of window, an

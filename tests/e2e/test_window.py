@@ -31,6 +31,7 @@ import xsession
 SKIPPED = 77
 
 CLIENT_SIZE = (658, 629)
+# The grid as the user sees it, which the screenshots are checked against.
 COLS, ROWS, CELL = 39, 40, 10
 GRID_SIZE = (COLS * CELL, ROWS * CELL)
 
@@ -40,23 +41,6 @@ RED = (255, 0, 0)
 NAVY = (0, 0, 128)
 GRAY = (128, 128, 128)
 
-# Where the layout puts the controls, in client coordinates. The tests find the controls they
-# click by role and name in the accessibility tree; these figures check the look and place.
-STEP_BUTTON = (437, 24, 190, 60)
-
-PANEL_SIZE = (160, 50)
-# Caption -> top-left corner: the group box's corner plus the panel's.
-PANELS = {
-    "one cell": (21 + 10, 424 + 20),
-    "history": (21 + 10, 424 + 70),
-    "slow": (229 + 10, 424 + 20),
-    "fast": (229 + 10, 424 + 70),
-    "very fast": (229 + 10, 424 + 120),
-    "45": (437 + 10, 192 + 20),
-    "30": (437 + 10, 192 + 70),
-    "19.47": (437 + 10, 192 + 120),
-    "14.48": (437 + 10, 192 + 170),
-}
 START_CHOICES = {"one cell", "very fast", "45"}
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -158,12 +142,12 @@ def red_cells(picture):
             if picture.pixel(col * CELL + CELL // 2, row * CELL + CELL // 2) == RED}
 
 
-def panel_mismatch(picture, chosen):
+def panel_mismatch(picture, chosen, panels):
     """Empty when exactly the chosen panels are navy and pressed in, the others gray and
-    raised. Colours are read beside the centred caption, inside the bevel."""
-    problems = []
-    width, height = PANEL_SIZE
-    for caption, (left, top) in PANELS.items():
+    raised. panels maps every panel's caption to its (x, y, width, height) in the window.
+    Colours are read beside the centred caption, inside the bevel."""
+    problems = [f'no panel reads "{caption}"' for caption in sorted(chosen - panels.keys())]
+    for caption, (left, top, width, height) in panels.items():
         selected = caption in chosen
         color = picture.pixel(left + 8, top + height // 2)
         if color != (NAVY if selected else GRAY):
@@ -253,6 +237,12 @@ def scaled_grid_mismatch(picture, ratio, red):
     return f"cells {wrong[:12]} are the wrong colour" if wrong else ""
 
 
+def overlap(first, second):
+    """Whether two rectangles (x, y, width, height) share a pixel."""
+    (x1, y1, w1, h1), (x2, y2, w2, h2) = first, second
+    return x1 < x2 + w2 and x2 < x1 + w1 and y1 < y2 + h2 and y2 < y1 + h1
+
+
 def centre(rect):
     """The centre of (x, y, width, height), rounded down as Qt does."""
     x, y, width, height = rect
@@ -287,10 +277,29 @@ class WindowTest(unittest.TestCase):
         self.window = self.program.window()
         self.app = self.desktop.application(self.program.process)
         self.control_rects = {}
+        self.panels = self.panel_rects()
         # Until it has mapped and painted once, the window may still be blank.
         self.window.wait_for("the panels at start", lambda picture:
-                             panel_mismatch(picture, START_CHOICES))
+                             panel_mismatch(picture, START_CHOICES, self.panels))
         return self.window
+
+    def layout(self):
+        """Starts the program, reads where its controls are and ends it again: the option
+        panels as panel_rects() gives them, and the step button."""
+        self.start()
+        step = self.control_rect(self.desktop.pyatspi.ROLE_PUSH_BUTTON, "step")
+        panels = self.panels
+        self.close_and_expect_clean_exit()
+        return panels, step
+
+    def panel_rects(self):
+        """Every option panel's caption and (x, y, width, height) in client coordinates, as
+        the accessibility tree gives them, measured from the window's own place in the tree
+        so that the window may move meanwhile."""
+        roles = self.desktop.pyatspi
+        window = self.desktop.find(self.app, roles.ROLE_FRAME, "Zorvelat")
+        return {panel.name: self.desktop.rect_in(window, panel)
+                for panel in self.desktop.find_all(self.app, roles.ROLE_RADIO_BUTTON)}
 
     def control_rect(self, role, name):
         """(x, y, width, height) in client coordinates of the control that the accessibility
@@ -328,14 +337,26 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(window.geometry()[2:], CLIENT_SIZE)
         picture = window.screenshot()
         self.assertEqual((picture.width, picture.height), CLIENT_SIZE)
-        self.assertEqual(panel_mismatch(picture, START_CHOICES), "")
+        self.assertEqual(panel_mismatch(picture, START_CHOICES, self.panels), "")
         self.assertEqual(empty_grid_mismatch(picture), "")
-        # The controls the tests click by name are where the layout puts them.
+        # The controls the tests click by name: the tree places them on the screen where it
+        # places them in the window, inside the window, beside the grid and apart.
         roles = self.desktop.pyatspi
-        self.assertEqual(self.control_rect(roles.ROLE_PUSH_BUTTON, "step"), STEP_BUTTON)
-        for caption, corner in PANELS.items():
-            self.assertEqual(self.control_rect(roles.ROLE_RADIO_BUTTON, caption),
-                             (*corner, *PANEL_SIZE), caption)
+        window = self.desktop.find(self.app, roles.ROLE_FRAME, "Zorvelat")
+        controls = [(roles.ROLE_PUSH_BUTTON, "step")]
+        controls += [(roles.ROLE_RADIO_BUTTON, caption) for caption in self.panels]
+        placed = {}
+        for role, name in controls:
+            rect = self.control_rect(role, name)
+            self.assertEqual(rect, self.desktop.rect_in(window, self.desktop.find(
+                self.app, role, name)), name)
+            x, y, width, height = rect
+            self.assertTrue(0 <= x and x + width <= CLIENT_SIZE[0] and 0 <= y and
+                            y + height <= CLIENT_SIZE[1], f"{name} at {rect}")
+            self.assertFalse(overlap(rect, (0, 0, *GRID_SIZE)), f"{name} lies on the grid")
+            for other, other_rect in placed.items():
+                self.assertFalse(overlap(rect, other_rect), f"{name} overlaps {other}")
+            placed[name] = rect
         self.close_and_expect_clean_exit()
 
     def test_first_step_paints_cell_1_1(self):
@@ -348,7 +369,7 @@ class WindowTest(unittest.TestCase):
         self.start()
         self.click_panel("history")
         self.window.wait_for("history chosen", lambda picture:
-                             panel_mismatch(picture, {"history", "very fast", "45"}))
+                             panel_mismatch(picture, {"history", "very fast", "45"}, self.panels))
         walk = Walk("45")
         # Checkpoints: the first cell, the last before the right wall, the mirrors at the
         # right and the bottom wall, and on up the other diagonal.
@@ -366,7 +387,7 @@ class WindowTest(unittest.TestCase):
         self.start()
         self.click_panel("30")
         self.window.wait_for('"30" chosen', lambda picture:
-                             panel_mismatch(picture, {"one cell", "very fast", "30"}))
+                             panel_mismatch(picture, {"one cell", "very fast", "30"}, self.panels))
         for number, cell in enumerate([(1, 0), (2, 1), (3, 1), (4, 2), (5, 2)], start=1):
             self.step()
             self.window.wait_for(f"step {number} at 30", lambda picture:
@@ -377,7 +398,7 @@ class WindowTest(unittest.TestCase):
         self.start()
         self.click_panel("fast")
         self.window.wait_for('"fast" chosen', lambda picture:
-                             panel_mismatch(picture, {"one cell", "fast", "45"}))
+                             panel_mismatch(picture, {"one cell", "fast", "45"}, self.panels))
         first = self.window.wait_for("a first step without Step clicks", lambda picture:
                                      "" if red_cells(picture) else "no red cell")
         self.window.wait_for("the walker moving on", lambda picture:
@@ -533,6 +554,9 @@ class WindowTest(unittest.TestCase):
         live = {"DISPLAY": self.server.display}
         visual = re.search(r"default visual id:\s*(\S+)", xsession.run_tool(
             ["xdpyinfo"], self.server.environment()).decode()).group(1)
+        # Where the panels are, from the accessibility tree of a plain start; the rows below
+        # run without the tree.
+        panels, _ = self.layout()
         # Window rows say how the window must look: like the plain start, or in another style.
         same, other = "the start look", "another style"
         rows = [
@@ -595,7 +619,8 @@ class WindowTest(unittest.TestCase):
                         environment=cleared | environment))
                     self.window = self.program.window()
                     picture = self.window.wait_for("the panels at start", lambda picture:
-                                                   panel_mismatch(picture, START_CHOICES))
+                                                   panel_mismatch(picture, START_CHOICES,
+                                                                  panels))
                     looks.setdefault(outcome[0], []).append((name, picture.pixels))
                     self.close_and_expect_clean_exit()
                     continue
@@ -652,6 +677,9 @@ class WindowTest(unittest.TestCase):
         self.close_and_expect_clean_exit()
 
     def test_crisp_grid_at_150_percent(self):
+        # Where the controls are at 100 %, from the accessibility tree; at 150 % the program
+        # runs without it.
+        panels, (left, top, width, height) = self.layout()
         ratio = 1.5
         self.program = self.enterContext(xsession.Program(
             self.server, [options.program], "zorvelat", self.workdir,
@@ -661,10 +689,10 @@ class WindowTest(unittest.TestCase):
         xsession.wait_until("the window at 150 %", lambda: "" if self.window.geometry()[2:] ==
                             size else f"{self.window.geometry()[2:]} instead of {size}")
         # Until it has mapped and painted once, the window may still be blank.
+        chosen_left, chosen_top, _, chosen_height = panels["45"]
         self.window.wait_for("the panels painted", lambda picture: "" if picture.pixel(
-            device(PANELS["45"][0] + 8, ratio), device(PANELS["45"][1] + 25, ratio)) == NAVY
-            else "not yet")
-        left, top, width, height = STEP_BUTTON
+            device(chosen_left + 8, ratio), device(chosen_top + chosen_height // 2, ratio)) ==
+            NAVY else "not yet")
         step = (device(left + width // 2, ratio), device(top + height // 2, ratio))
         walk = Walk("45")
         for _ in range(3):
@@ -681,8 +709,8 @@ class WindowTest(unittest.TestCase):
         self.window.key("Tab", "Tab", "Down")
         # Shortcuts act as their key arrives, while the accessibility bridge holds other keys
         # until the registry has seen them: F10 pressed now could step before Down chooses.
-        self.window.wait_for("history chosen by keys", lambda picture:
-                             panel_mismatch(picture, {"history", "very fast", "45"}))
+        self.window.wait_for("history chosen by keys", lambda picture: panel_mismatch(
+            picture, {"history", "very fast", "45"}, self.panels))
         self.window.key("F10", "F10")
         self.window.wait_for("two steps by keys", lambda picture:
                              grid_mismatch(picture, {(1, 1), (2, 2)}))

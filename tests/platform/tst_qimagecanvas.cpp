@@ -25,6 +25,9 @@ constexpr qreal DisplayRatios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 3.0};
 using gridlook::rgb;
 using Path = QImageCanvas::RectanglePath;
 
+const gridlook::Grid FreshGrid;
+const QRect GridArea = FreshGrid.area();
+
 // A rectangle drawn by definition, one device pixel at a time: each logical edge on the device
 // pixel nearest to it, the outline max(1, round(ratio)) device pixels wide on each side, and
 // nothing off the surface.
@@ -74,13 +77,15 @@ Step newRatio(qreal ratio) {
 
 const Step Cleared{Step::Clear, {}};
 
-// The grid's 39 x 40 cells of ten pixels, row by row, the marked ones red.
+// The grid's cells, row by row, the marked ones (numbered row by row) red.
 std::vector<Shape> grid(const std::set<int>& markedCells = {}) {
     std::vector<Shape> cells;
-    for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 39; ++column) {
-            const bool marked = markedCells.count(row * 39 + column) > 0;
-            cells.push_back({column * 10, row * 10, column * 10 + 10, row * 10 + 10, clBlack,
+    for (int row = 0; row < FreshGrid.rows; ++row) {
+        for (int column = 0; column < FreshGrid.columns; ++column) {
+            const bool marked = markedCells.count(row * FreshGrid.columns + column) > 0;
+            const int left = column * FreshGrid.cell;
+            const int top = row * FreshGrid.cell;
+            cells.push_back({left, top, left + FreshGrid.cell, top + FreshGrid.cell, clBlack,
                              marked ? clRed : clBtnFace});
         }
     }
@@ -245,8 +250,8 @@ void tst_QImageCanvas::paintedGrid() {
         for (int column = 0; column < walker->GridCols; ++column) {
             const bool red = history ? walker->Visits[column][row] > 0
                                      : column == walker->CurX && row == walker->CurY;
-            const int left = column * 10;
-            const int top = row * 10;
+            const int left = column * walker->CellWidth;
+            const int top = row * walker->CellHeight;
             const QString where = QString("cell (%1, %2)").arg(column).arg(row);
             QVERIFY2(image.pixel(left, top) == rgb(clBlack), qPrintable(where));
             QVERIFY2(image.pixel(left + 9, top + 9) == rgb(clBlack), qPrintable(where));
@@ -259,14 +264,14 @@ void tst_QImageCanvas::paintedGrid() {
             }
         }
     }
-    // The grid covers exactly 390 x 400 pixels.
-    for (int y = 0; y < 400; ++y) {
-        QCOMPARE(image.pixel(389, y), rgb(clBlack));
-        QCOMPARE(image.pixel(390, y), rgb(Background));
+    // The grid covers exactly its area.
+    for (int y = 0; y <= GridArea.bottom(); ++y) {
+        QCOMPARE(image.pixel(GridArea.right(), y), rgb(clBlack));
+        QCOMPARE(image.pixel(GridArea.right() + 1, y), rgb(Background));
     }
-    for (int x = 0; x < 390; ++x) {
-        QCOMPARE(image.pixel(x, 399), rgb(clBlack));
-        QCOMPARE(image.pixel(x, 400), rgb(Background));
+    for (int x = 0; x <= GridArea.right(); ++x) {
+        QCOMPARE(image.pixel(x, GridArea.bottom()), rgb(clBlack));
+        QCOMPARE(image.pixel(x, GridArea.bottom() + 1), rgb(Background));
     }
 }
 
@@ -297,8 +302,8 @@ void tst_QImageCanvas::gridAtDisplayRatios() {
     const QString problem = gridlook::gridMismatch(image, ratio, gridlook::markedCells(*walker));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     // Beyond the grid the surface is untouched.
-    const int gridRight = gridlook::deviceEdge(390, ratio);
-    const int gridBottom = gridlook::deviceEdge(400, ratio);
+    const int gridRight = gridlook::deviceEdge(GridArea.width(), ratio);
+    const int gridBottom = gridlook::deviceEdge(GridArea.height(), ratio);
     for (int y = 0; y < image.height(); ++y) {
         QCOMPARE(image.pixel(gridRight, y), rgb(Background));
     }
@@ -358,7 +363,7 @@ void tst_QImageCanvas::repaintingTheSamePictureChangesNothing() {
     const auto walker = freshWalker(Angle30);
     QImageCanvas canvas(SurfaceSize, Background);
     DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), GridArea);
 
     DrawHistory(canvas, *walker);
     QCOMPARE(canvas.finishFrame(), QRect());
@@ -378,7 +383,7 @@ void tst_QImageCanvas::repaintingTheSamePictureChangesNothing() {
     QCOMPARE(canvas.finishFrame(), QRect(0, 0, 10, 10));
     DrawHistory(canvas, *walker);
     DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), GridArea);
 }
 
 void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
@@ -396,7 +401,7 @@ void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
     QVERIFY(canvas.finishFrame().isEmpty());
     // The same picture as before the clear must reach the screen again, all of it.
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), GridArea);
     QCOMPARE(canvas.image(), painted);
 }
 
@@ -422,7 +427,7 @@ void tst_QImageCanvas::changedRectIsInLogicalPixels() {
     const auto walker = freshWalker(Angle45);
     QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.5);
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), GridArea);
     AdvanceWalker(*walker);
     DrawOneCell(canvas, *walker);
     QCOMPARE(canvas.finishFrame(), QRect(0, 0, 20, 20));
@@ -430,7 +435,7 @@ void tst_QImageCanvas::changedRectIsInLogicalPixels() {
     // A new ratio wipes the surface: the same picture drawn again is all new.
     canvas.setDevicePixelRatio(2.0);
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 390, 400));
+    QCOMPARE(canvas.finishFrame(), GridArea);
 }
 
 void tst_QImageCanvas::overflowingFrameChangesEverythingAndIsNotComparedWith() {
@@ -575,7 +580,7 @@ void tst_QImageCanvas::rowsMatchThePainterAtEveryAlignment() {
     QImageCanvas general(size, Background, Path::General);
 
     std::set<int> every;
-    for (int cell = 0; cell < 39 * 40; ++cell) {
+    for (int cell = 0; cell < FreshGrid.columns * FreshGrid.rows; ++cell) {
         every.insert(cell);
     }
     // Rows of equal cells of each width from one to sixteen pixels, and the grid plain, all

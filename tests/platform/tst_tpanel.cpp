@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The bevelled panel: its fill, bevel and caption pixels, its click signal, and its checked
 // state, which follows the bevel alone.
+#include "../gridlook.h"
 #include "platform/tpanel.h"
 
 #include <QImage>
@@ -14,9 +15,7 @@ namespace {
 
 constexpr QSize panelSize(60, 40);
 
-QRgb rgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
-}
+using gridlook::rgb;
 
 QImage picture(TPanel& panel) {
     return panel.grab().toImage().convertToFormat(QImage::Format_RGB32);

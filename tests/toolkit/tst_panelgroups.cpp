@@ -4,10 +4,13 @@
 // every registered option's panels.
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
+#include "ui/formlayout.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
+
+#include <variant>
 
 using namespace VestralToolkit;
 using namespace std::string_literals;
@@ -78,12 +81,15 @@ private:
     }
 };
 
-const QStringList mainWindowComponents{
-    "[Image1]",   "[Button_step]", "[Button_start]", "[group_visib]",
-    "visib_1",    "visib_2",       "[group_speed]",  "speed_1000",
-    "speed_50",   "speed_5",       "[group_angle]",  "angle_4500",
-    "angle_3000", "angle_1947",    "angle_1448",     "[Timer1]",
-};
+// The main window's components as its layout makes them, in the owner's notation.
+QStringList mainWindowComponents() {
+    QStringList names;
+    for (const FormComponent& component : FormLayout) {
+        const QString name = QString::fromLatin1(component.name);
+        names << (std::holds_alternative<Kind::Panel>(component.kind) ? name : '[' + name + ']');
+    }
+    return names;
+}
 
 QStringList options() {
     QStringList lines;
@@ -119,7 +125,7 @@ void tst_PanelGroups::numberPanelGroups_data() {
     QTest::addColumn<QStringList>("groups");
 
     QTest::newRow("main window: visib 1, speed 2, angle 3")
-        << mainWindowComponents
+        << mainWindowComponents()
         << QStringList{"visib_1 1 1",    "visib_2 1 1",    "speed_1000 2 2",
                        "speed_50 2 2",   "speed_5 2 2",    "angle_4500 3 3",
                        "angle_3000 3 3", "angle_1947 3 3", "angle_1448 3 3"};
@@ -154,7 +160,7 @@ void tst_PanelGroups::selectPanel_data() {
     QTest::addColumn<QStringList>("looks");
 
     QTest::newRow("speed_50 while speed holds 5: every option recoloured")
-        << mainWindowComponents << "speed_50" << QStringList{"visib=1", "speed=50", "angle=4500"}
+        << mainWindowComponents() << "speed_50" << QStringList{"visib=1", "speed=50", "angle=4500"}
         << QStringList{"visib_1 selected",  "visib_2 raised",    "speed_1000 raised",
                        "speed_50 selected", "speed_5 raised",    "angle_4500 selected",
                        "angle_3000 raised", "angle_1947 raised", "angle_1448 raised"};

@@ -3,18 +3,22 @@
 // The main window as a screen reader sees it through Qt's accessibility: roles, names and
 // states, the panels' press action, and the grid's place and description. (Offscreen, Qt
 // delivers no accessibility events; the end-to-end tests see them on the desktop's bus.)
+#include "formfixture.h"
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
+#include "ui/formlayout.h"
+#include "ui/optionnames.h"
 #include "ui/unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include <array>
 #include <memory>
+#include <variant>
 
+using namespace formfixture;
 using VestralToolkit::GetNamVal;
 
 namespace {
@@ -74,8 +78,7 @@ void tst_Accessibility::initTestCase() {
 
 void tst_Accessibility::init() {
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showAndWait(*m_form));
 }
 
 void tst_Accessibility::cleanup() {
@@ -98,31 +101,30 @@ void tst_Accessibility::interfaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("states");
 
-    const QString chosen = "checkable checked focusable";
-    const QString other = "checkable focusable";
     QTest::newRow("window") << "window" << QAccessible::Window << "Zorvelat"
                             << "";
     QTest::newRow("grid") << "grid" << QAccessible::Graphic << "Grid"
                           << "";
-    QTest::newRow("step") << "Button_step" << QAccessible::PushButton << "step"
-                          << "focusable focused";
-    QTest::newRow("start") << "Button_start" << QAccessible::PushButton << "start"
-                           << "focusable";
-    QTest::newRow("Visibility") << "group_visib" << QAccessible::Grouping << "Visibility"
-                                << "";
-    QTest::newRow("one cell") << "visib_1" << QAccessible::RadioButton << "one cell" << chosen;
-    QTest::newRow("history") << "visib_2" << QAccessible::RadioButton << "history" << other;
-    QTest::newRow("Speed") << "group_speed" << QAccessible::Grouping << "Speed"
-                           << "";
-    QTest::newRow("slow") << "speed_1000" << QAccessible::RadioButton << "slow" << other;
-    QTest::newRow("fast") << "speed_50" << QAccessible::RadioButton << "fast" << other;
-    QTest::newRow("very fast") << "speed_5" << QAccessible::RadioButton << "very fast" << chosen;
-    QTest::newRow("Angle") << "group_angle" << QAccessible::Grouping << "Angle"
-                           << "";
-    QTest::newRow("45") << "angle_4500" << QAccessible::RadioButton << "45" << chosen;
-    QTest::newRow("30") << "angle_3000" << QAccessible::RadioButton << "30" << other;
-    QTest::newRow("19.47") << "angle_1947" << QAccessible::RadioButton << "19.47" << other;
-    QTest::newRow("14.48") << "angle_1448" << QAccessible::RadioButton << "14.48" << other;
+    // The window's controls, each under its caption; the focus starts on Step, and the panels
+    // chosen at start are checked.
+    constexpr std::array startChoices{&TForm1::visib_1, &TForm1::speed_5, &TForm1::angle_4500};
+    for (const FormComponent& component : FormLayout) {
+        const QString object = QString::fromLatin1(component.name);
+        if (const auto* button = std::get_if<Kind::Button>(&component.kind)) {
+            QTest::newRow(component.caption)
+                << object << QAccessible::PushButton << component.caption
+                << (button->member == &TForm1::Button_step ? "focusable focused" : "focusable");
+        } else if (std::holds_alternative<Kind::GroupBox>(component.kind)) {
+            QTest::newRow(component.caption)
+                << object << QAccessible::Grouping << component.caption << "";
+        } else if (const auto* panel = std::get_if<Kind::Panel>(&component.kind)) {
+            const bool chosen =
+                std::ranges::find(startChoices, panel->member) != startChoices.end();
+            QTest::newRow(component.caption)
+                << object << QAccessible::RadioButton << component.caption
+                << (chosen ? "checkable checked focusable" : "checkable focusable");
+        }
+    }
 }
 
 void tst_Accessibility::interfaces() {
@@ -142,6 +144,12 @@ void tst_Accessibility::interfaces() {
         QVERIFY(iface->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         QCOMPARE(iface->parent()->role(), QAccessible::Grouping);
+    }
+    // A control is where the screen shows it, which screen readers and the end-to-end tests
+    // rely on.
+    auto* const widget = qobject_cast<QWidget*>(iface->object());
+    if (widget != nullptr && widget != m_form.get()) {
+        QCOMPARE(iface->rect(), QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
     }
 }
 
@@ -183,25 +191,13 @@ void tst_Accessibility::pressAction() {
     panel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
     QVERIFY(panel->state().checked);
-    QStringList chosen;
     for (TPanel* member : m_form->findChildren<TPanel*>()) {
         QCOMPARE(QAccessible::queryAccessibleInterface(member)->state().checked,
                  member->isChosen());
-        if (member->isChosen()) {
-            chosen << member->Caption();
-        }
     }
-    const QString state = QStringLiteral("%1 | %2 %3 %4 | %5 %6 %7 %8")
-                              .arg(chosen.join(QStringLiteral(", ")))
-                              .arg(GetNamVal("visib"))
-                              .arg(GetNamVal("speed"))
-                              .arg(GetNamVal("angle"))
-                              .arg(int(Walker.Running))
-                              .arg(m_form->Button_start->text())
-                              .arg(m_form->Timer1->isActive() ? "on" : "off")
-                              .arg(m_form->Timer1->interval());
-    QCOMPARE(state, expected);
-    QCOMPARE(Walker.StepCount, GetNamVal("angle") == 3000 ? 2 : 1);
+    QCOMPARE(chosenPanels(*m_form) + " | " + optionValues() + " | " + runControl(*m_form),
+             expected);
+    QCOMPARE(Walker.StepCount, GetNamVal(AngleOption) == 3000 ? 2 : 1);
 }
 
 void tst_Accessibility::setFocusActionFocusesThePanel() {
@@ -231,7 +227,7 @@ void tst_Accessibility::gridDescribesTheWalk() {
 }
 
 void tst_Accessibility::gridIsFoundAtItsPlace() {
-    const QRect area(m_form->mapToGlobal(QPoint(0, 0)), QSize(390, 400));
+    const QRect area(m_form->mapToGlobal(QPoint(0, 0)), startGridArea().size());
     QCOMPARE(grid()->rect(), area);
     QCOMPARE(window()->childAt(area.center().x(), area.center().y()), grid());
     const QPoint onPanel = m_form->visib_2->mapToGlobal(m_form->visib_2->rect().center());

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The real main window, offscreen: its start state, layout, placement, run control, drawing and
 // errors. The timer is driven by its own events, one tick at a time, never by the clock.
-#include "../gridlook.h"
+#include "formfixture.h"
 #include "platform/errorreporting.h"
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
 #include "ui/formlayout.h"
+#include "ui/optionnames.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
 
@@ -21,47 +22,14 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <stdexcept>
+#include <variant>
 
-namespace {
-
-constexpr QRect GridArea(0, 0, 390, 400);
-
-QRgb rgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
-}
-
-QImage grabbed(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The grid cells whose inside is red in a picture of the window.
-QSet<QPoint> redCells(const QImage& picture) {
-    QSet<QPoint> cells;
-    for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 39; ++column) {
-            if (picture.pixel(column * 10 + 5, row * 10 + 5) == rgb(clRed)) {
-                cells.insert({column, row});
-            }
-        }
-    }
-    return cells;
-}
-
-bool onlyBackground(const QImage& picture, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (picture.pixel(x, y) != rgb(clBtnFace)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-} // namespace
+using namespace formfixture;
+using VestralToolkit::GetNamVal;
 
 class tst_Form1 : public QObject {
     Q_OBJECT
@@ -93,7 +61,6 @@ private slots:
 
 private:
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void clickByCaption(const QString& caption);
     bool tick();
 
     std::unique_ptr<TForm1> m_form;
@@ -108,28 +75,11 @@ void tst_Form1::initTestCase() {
 void tst_Form1::init() {
     m_reported.clear();
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showAndWait(*m_form));
 }
 
 void tst_Form1::cleanup() {
     m_form.reset();
-}
-
-void tst_Form1::clickByCaption(const QString& caption) {
-    for (TPanel* panel : m_form->findChildren<TPanel*>()) {
-        if (panel->Caption() == caption) {
-            click(panel);
-            return;
-        }
-    }
-    for (QPushButton* button : m_form->findChildren<QPushButton*>()) {
-        if (button->text() == caption) {
-            click(button);
-            return;
-        }
-    }
-    QFAIL(qPrintable("no control reads " + caption));
 }
 
 // One tick of Timer1 through its real connection, as the end of its period gives it; false
@@ -150,11 +100,9 @@ void tst_Form1::startState() {
     QVERIFY(!Walker.Running);
     QVERIFY(!m_form->Timer1->isActive());
     QVERIFY(gridlook::markedCells(Walker).isEmpty());
-    QVERIFY(onlyBackground(m_form->surface(), GridArea));
-    QVERIFY(onlyBackground(grabbed(*m_form), GridArea));
-    QCOMPARE(VestralToolkit::GetNamVal("visib"), 1);
-    QCOMPARE(VestralToolkit::GetNamVal("speed"), 5);
-    QCOMPARE(VestralToolkit::GetNamVal("angle"), 4500);
+    QVERIFY(onlyBackground(m_form->surface()));
+    QVERIFY(onlyBackground(grabbed(*m_form)));
+    QCOMPARE(optionValues(), QStringLiteral("1 5 4500"));
     QCOMPARE(Walker.StepCount, 1);
 }
 
@@ -162,15 +110,14 @@ void tst_Form1::startLookOfThePanels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("selected");
 
-    QTest::newRow("one cell") << "visib_1" << true;
-    QTest::newRow("history") << "visib_2" << false;
-    QTest::newRow("slow") << "speed_1000" << false;
-    QTest::newRow("fast") << "speed_50" << false;
-    QTest::newRow("very fast") << "speed_5" << true;
-    QTest::newRow("45") << "angle_4500" << true;
-    QTest::newRow("30") << "angle_3000" << false;
-    QTest::newRow("19.47") << "angle_1947" << false;
-    QTest::newRow("14.48") << "angle_1448" << false;
+    constexpr std::array startChoices{&TForm1::visib_1, &TForm1::speed_5, &TForm1::angle_4500};
+    for (const FormComponent& component : FormLayout) {
+        if (const auto* panel = std::get_if<Kind::Panel>(&component.kind)) {
+            QTest::newRow(component.caption)
+                << QString::fromLatin1(component.name)
+                << (std::ranges::find(startChoices, panel->member) != startChoices.end());
+        }
+    }
 }
 
 void tst_Form1::startLookOfThePanels() {
@@ -207,80 +154,75 @@ void tst_Form1::groupTitlesOnTheWindowBackground() {
 void tst_Form1::builtFromTheLayout_data() {
     QTest::addColumn<int>("index");
 
-    for (int index = 0; index < FormComponentCount; ++index) {
-        QTest::newRow(FormLayout[std::size_t(index)].name.data()) << index;
+    for (std::size_t index = 0; index < FormLayout.size(); ++index) {
+        QTest::newRow(FormLayout[index].name) << int(index);
     }
 }
 
 void tst_Form1::builtFromTheLayout() {
     QFETCH(int, index);
-    const ComponentLayout& layout = FormLayout[std::size_t(index)];
+    const FormComponent& layout = FormLayout[std::size_t(index)];
     QObject* const component = m_form->Components(index);
     QCOMPARE(component->objectName(), QLatin1String(layout.name));
+    const QString caption = QString::fromLatin1(layout.caption);
+    QWidget* parent = m_form.get();
+    QWidget* widget = nullptr;
 
-    if (layout.kind == ComponentKind::Timer) {
-        QVERIFY(qobject_cast<QTimer*>(component));
+    if (const auto* timer = std::get_if<Kind::Timer>(&layout.kind)) {
+        QCOMPARE(m_form.get()->*timer->member, component);
         QCOMPARE(component->parent(), m_form.get());
         return;
     }
-    auto* const widget = qobject_cast<QWidget*>(component);
+    if (const auto* image = std::get_if<Kind::Image>(&layout.kind)) {
+        QLabel* const label = m_form.get()->*image->member;
+        QCOMPARE(label, component);
+        QCOMPARE(label->pixmap().size(), layout.geometry.size());
+        widget = label;
+    }
+    if (const auto* button = std::get_if<Kind::Button>(&layout.kind)) {
+        QPushButton* const pushButton = m_form.get()->*button->member;
+        QCOMPARE(pushButton, component);
+        QCOMPARE(pushButton->text(), caption);
+        QCOMPARE(pushButton->font().pixelSize(), 21);
+        widget = pushButton;
+    }
+    if (const auto* group = std::get_if<Kind::GroupBox>(&layout.kind)) {
+        QGroupBox* const box = m_form.get()->*group->member;
+        QCOMPARE(box, component);
+        QCOMPARE(box->title(), caption);
+        QCOMPARE(box->font().pixelSize(), 16);
+        QVERIFY(box->font().bold());
+        widget = box;
+    }
+    if (const auto* panel = std::get_if<Kind::Panel>(&layout.kind)) {
+        TPanel* const made = m_form.get()->*panel->member;
+        QCOMPARE(made, component);
+        QCOMPARE(made->Caption(), caption);
+        QCOMPARE(made->captionFont().pixelSize(), 27);
+        QVERIFY(made->captionColor() == clWhite);
+        parent = m_form.get()->*panel->group;
+        widget = made;
+    }
     QVERIFY(widget);
-    QWidget* const parent = layout.parent.empty()
-                                ? m_form.get()
-                                : m_form->findChild<QWidget*>(QLatin1String(layout.parent));
-    QVERIFY(parent);
     QCOMPARE(widget->parentWidget(), parent);
     QCOMPARE(widget->geometry(), layout.geometry);
     QVERIFY(widget->isVisible());
-    const QString caption = QString::fromLatin1(layout.caption);
-    switch (layout.kind) {
-    case ComponentKind::Panel: {
-        auto* panel = qobject_cast<TPanel*>(widget);
-        QVERIFY(panel);
-        QCOMPARE(panel->Caption(), caption);
-        QCOMPARE(panel->captionFont().pixelSize(), 27);
-        QVERIFY(panel->captionColor() == clWhite);
-        break;
-    }
-    case ComponentKind::Button: {
-        auto* button = qobject_cast<QPushButton*>(widget);
-        QVERIFY(button);
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->font().pixelSize(), 21);
-        break;
-    }
-    case ComponentKind::GroupBox: {
-        auto* group = qobject_cast<QGroupBox*>(widget);
-        QVERIFY(group);
-        QCOMPARE(group->title(), caption);
-        QCOMPARE(group->font().pixelSize(), 16);
-        QVERIFY(group->font().bold());
-        break;
-    }
-    case ComponentKind::Image: {
-        auto* image = qobject_cast<QLabel*>(widget);
-        QVERIFY(image);
-        QCOMPARE(image->pixmap().size(), QSize(210, 112));
-        break;
-    }
-    case ComponentKind::Timer:
-        break;
-    }
     // Nothing lies on the grid.
-    QVERIFY(!QRect(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size()).intersects(GridArea));
+    QVERIFY(!QRect(widget->mapTo(m_form.get(), QPoint(0, 0)), widget->size())
+                 .intersects(startGridArea()));
 }
 
 void tst_Form1::componentListIsInCreationOrder() {
-    const QStringList expected{"Image1",     "Button_step", "Button_start", "group_visib",
-                               "visib_1",    "visib_2",     "group_speed",  "speed_1000",
-                               "speed_50",   "speed_5",     "group_angle",  "angle_4500",
-                               "angle_3000", "angle_1947",  "angle_1448",   "Timer1"};
+    QStringList expected;
+    for (const FormComponent& component : FormLayout) {
+        expected << QString::fromLatin1(component.name);
+    }
     QStringList names;
     for (int index = 0; index < m_form->ComponentCount(); ++index) {
         names << m_form->Components(index)->objectName();
     }
     QCOMPARE(names, expected);
-    for (const int outside : {-1, 16, INT_MAX, INT_MIN}) {
+    for (const int outside : {-1, int(FormLayout.size()), INT_MAX, INT_MIN}) {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, m_form->Components(outside));
     }
     QCOMPARE(m_form->visib_1->Tag(), 1);
@@ -297,8 +239,7 @@ void tst_Form1::centredOnTheDesktopWhenFirstShown() {
     // Moved away, hidden and shown again: it stays where it was put.
     m_form->move(10, 20);
     m_form->hide();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showAndWait(*m_form));
     QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(10, 20));
 }
 
@@ -310,8 +251,7 @@ void tst_Form1::windowIconComesAfterTheFirstPaint() {
     QCoreApplication::processEvents();
     QVERIFY2(QApplication::windowIcon().isNull(), "the icon came before the window painted");
 
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showAndWait(*m_form));
     QCoreApplication::sendPostedEvents();
     const auto sizes = [](const QIcon& icon) {
         QList<int> sides;
@@ -343,22 +283,20 @@ void tst_Form1::activationSelectsOneCellOnlyOnFirstShow() {
     // window must select "one cell" again.
     m_form.reset();
     m_form = std::make_unique<TForm1>();
-    VestralToolkit::SetNamVal("visib", 2);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QCOMPARE(VestralToolkit::GetNamVal("visib"), 1);
+    VestralToolkit::SetNamVal(VisibilityOption, 2);
+    QVERIFY(showAndWait(*m_form));
+    QCOMPARE(GetNamVal(VisibilityOption), 1);
 
     // Hiding and showing again, or the window losing and regaining activation, as when the
     // user switches to another application and back, keeps "history".
     click(m_form->visib_2);
     m_form->hide();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showAndWait(*m_form));
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(m_form.get(), &deactivate);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(m_form.get(), &activate);
-    QCOMPARE(VestralToolkit::GetNamVal("visib"), 2);
+    QCOMPARE(GetNamVal(VisibilityOption), 2);
     QVERIFY(m_form->visib_2->Color() == clNavy);
 }
 
@@ -394,13 +332,8 @@ void tst_Form1::runControl() {
     QFETCH(QStringList, expected);
 
     for (qsizetype index = 0; index < clicks.size(); ++index) {
-        clickByCaption(clicks[index]);
-        const QString state = QStringLiteral("%1 %2 %3 %4")
-                                  .arg(int(Walker.Running))
-                                  .arg(m_form->Button_start->text())
-                                  .arg(m_form->Timer1->isActive() ? "on" : "off")
-                                  .arg(m_form->Timer1->interval());
-        QCOMPARE(state, expected[index]);
+        clickByCaption(*m_form, clicks[index]);
+        QCOMPARE(formfixture::runControl(*m_form), expected[index]);
     }
 }
 
@@ -408,7 +341,9 @@ void tst_Form1::stepPaintsTheFirstCell() {
     click(m_form->Button_step);
     QCOMPARE(redCells(m_form->surface()), QSet<QPoint>{QPoint(1, 1)});
     QCOMPARE(redCells(grabbed(*m_form)), QSet<QPoint>{QPoint(1, 1)});
-    QCOMPARE(grabbed(*m_form).pixel(10, 10), rgb(clBlack));
+    // Its top-left corner, where the outlines of four cells meet.
+    const int cell = gridlook::Grid().cell;
+    QCOMPARE(grabbed(*m_form).pixel(cell, cell), rgb(clBlack));
 }
 
 void tst_Form1::slowStepsWhileTheButtonReadsStart() {
@@ -461,7 +396,7 @@ void tst_Form1::viewChangeWhileStopped() {
     QCOMPARE(redCells(oneCellPicture).size(), 1);
 
     click(m_form->visib_2);
-    QCOMPARE(grabbed(*m_form).copy(GridArea), oneCellPicture.copy(GridArea));
+    QCOMPARE(grabbed(*m_form).copy(startGridArea()), oneCellPicture.copy(startGridArea()));
 
     click(m_form->Button_step);
     QCOMPARE(redCells(grabbed(*m_form)), gridlook::markedCells(Walker));
@@ -483,8 +418,7 @@ void tst_Form1::keptPictureSurvivesRepaint() {
         click(m_form->Button_step);
     }
     m_form->hide();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showAndWait(*m_form));
     m_form->repaint();
     QCOMPARE(redCells(grabbed(*m_form)), gridlook::markedCells(Walker));
     QCOMPARE(gridlook::markedCells(Walker).size(), 20);
@@ -498,7 +432,7 @@ void tst_Form1::conversionFailureIsReportedAndTheWindowGoesOn() {
     QCOMPARE(m_reported, QStringList{QStringLiteral("'' is not a valid integer value")});
     // The handler stopped at the failure: the timer was not started.
     QVERIFY(!m_form->Timer1->isActive());
-    QCOMPARE(VestralToolkit::GetNamVal("speed"), 5);
+    QCOMPARE(GetNamVal(SpeedOption), 5);
 
     click(m_form->Button_step);
     QCOMPARE(redCells(grabbed(*m_form)), QSet<QPoint>{QPoint(1, 1)});

@@ -4,7 +4,7 @@
 // of which the second has half as many device pixels again: a crisp grid in whole device
 // pixels, the changed cells reaching the screen, a sharp logo, the window centred, and all of it
 // again after a move to the other screen.
-#include "../gridlook.h"
+#include "formfixture.h"
 #include "platform/errorreporting.h"
 #include "ui/application.h"
 #include "ui/unit1.h"
@@ -27,12 +27,12 @@ namespace {
 // The second screen's ratio to the first's, from its logical dots per inch.
 constexpr qreal SecondScreenFactor = 1.5;
 
-QImage grabbed(QWidget& widget) {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+using formfixture::grabbed;
 
 QRect deviceGridArea(qreal ratio) {
-    return QRect(0, 0, gridlook::deviceEdge(390, ratio), gridlook::deviceEdge(400, ratio));
+    const QRect area = formfixture::startGridArea();
+    return QRect(0, 0, gridlook::deviceEdge(area.width(), ratio),
+                 gridlook::deviceEdge(area.height(), ratio));
 }
 
 } // namespace
@@ -79,8 +79,7 @@ void tst_Form1Scaling::initTestCase() {
 void tst_Form1Scaling::init() {
     m_reported.clear();
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(formfixture::showAndWait(*m_form));
 }
 
 void tst_Form1Scaling::cleanup() {
@@ -163,8 +162,9 @@ QString tst_Form1Scaling::logoMismatch(qreal ratio) {
 void tst_Form1Scaling::runsAtTheScreensRatio() {
     QVERIFY(qFuzzyCompare(m_form->devicePixelRatioF(), m_ratio));
     QCOMPARE(m_form->surface().devicePixelRatio(), m_ratio);
+    const QSize client = TForm1::ClientSize;
     QCOMPARE(m_form->surface().size(),
-             QSize(std::lround(658 * m_ratio), std::lround(629 * m_ratio)));
+             QSize(std::lround(client.width() * m_ratio), std::lround(client.height() * m_ratio)));
     QCOMPARE(grabbed(*m_form).size(), m_form->surface().size());
 }
 

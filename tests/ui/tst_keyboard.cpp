@@ -2,36 +2,21 @@
 // SPDX-License-Identifier: MIT
 // The main window from the keyboard: the tab chain, the option groups' arrow keys, Space and
 // Return, the shortcuts, key repeat, and the focus mark that only the keyboard brings up.
-#include "toolkit/namedvalues.h"
+#include "formfixture.h"
 #include "ui/application.h"
 #include "ui/shortcuts.h"
 #include "ui/unit1.h"
+#include "walker/walkfigures.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
-using VestralToolkit::GetNamVal;
+using namespace formfixture;
 
 namespace {
-
-int stepsTaken() {
-    int steps = 0;
-    for (int column = 0; column < Walker.GridCols; ++column) {
-        for (int row = 0; row < Walker.GridRows; ++row) {
-            steps += Walker.Visits[column][row];
-        }
-    }
-    return steps;
-}
-
-QRgb rgb(TColor color) {
-    return qRgb(color.red, color.green, color.blue);
-}
 
 // Pixels of the caption's colour on the line where a panel draws its focus mark.
 int focusMarkPixels(QWidget& window, TPanel& panel) {
@@ -90,9 +75,7 @@ void tst_Keyboard::initTestCase() {
 
 void tst_Keyboard::init() {
     m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showAndWait(*m_form, Shown::Active));
     QCOMPARE(QApplication::focusWidget(), m_form->Button_step);
 }
 
@@ -102,14 +85,8 @@ void tst_Keyboard::cleanup() {
 
 void tst_Keyboard::press(const QString& key) {
     if (key.startsWith(QLatin1String("click "))) {
-        const QString caption = key.mid(6);
-        for (TPanel* panel : m_form->findChildren<TPanel*>()) {
-            if (panel->Caption() == caption) {
-                QTest::mouseClick(panel, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable("no panel reads " + caption));
+        clickByCaption(*m_form, key.mid(6));
+        return;
     }
     const QKeySequence sequence(key);
     QCOMPARE(sequence.count(), 1);
@@ -120,24 +97,13 @@ void tst_Keyboard::press(const QString& key) {
 // Focus | chosen panels | visib speed angle | Running, Start/Stop caption, timer, interval |
 // steps taken.
 QString tst_Keyboard::state() const {
-    QStringList chosen;
-    for (TPanel* panel : m_form->findChildren<TPanel*>()) {
-        if (panel->isChosen()) {
-            chosen << panel->Caption();
-        }
-    }
     const QWidget* focus = QApplication::focusWidget();
-    return QStringLiteral("%1 | %2 | %3 %4 %5 | %6 %7 %8 %9 | %10")
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5")
         .arg(focus ? focus->objectName() : QStringLiteral("none"))
-        .arg(chosen.join(QStringLiteral(", ")))
-        .arg(GetNamVal("visib"))
-        .arg(GetNamVal("speed"))
-        .arg(GetNamVal("angle"))
-        .arg(int(Walker.Running))
-        .arg(m_form->Button_start->text())
-        .arg(m_form->Timer1->isActive() ? "on" : "off")
-        .arg(m_form->Timer1->interval())
-        .arg(stepsTaken());
+        .arg(chosenPanels(*m_form))
+        .arg(optionValues())
+        .arg(runControl(*m_form))
+        .arg(walkFigures(Walker).stepsTaken);
 }
 
 void tst_Keyboard::keys_data() {

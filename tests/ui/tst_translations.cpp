@@ -82,9 +82,9 @@ QList<Message> catalogue(const QString& language) {
 // The window's own texts, as (context, source), which every catalogue must have.
 QList<std::pair<QString, QString>> windowTexts() {
     QList<std::pair<QString, QString>> texts;
-    for (const ComponentLayout& layout : FormLayout) {
-        if (*layout.caption != '\0') {
-            texts.append({QStringLiteral("TForm1"), QString::fromUtf8(layout.caption)});
+    for (const FormComponent& component : FormLayout) {
+        if (*component.caption != '\0') {
+            texts.append({QStringLiteral("TForm1"), QString::fromUtf8(component.caption)});
         }
     }
     for (const char* text :

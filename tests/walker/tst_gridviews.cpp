@@ -85,21 +85,22 @@ void tst_GridViews::paintsEveryCellInOrder() {
 
     const std::vector<CanvasShape> shapes = canvas.shapes();
     const std::vector<CanvasColors> colors = canvas.colors();
-    QCOMPARE(shapes.size(), std::size_t(39 * 40));
+    QCOMPARE(shapes.size(), std::size_t(walker->GridCols * walker->GridRows));
     auto shape = shapes.begin();
     auto color = colors.begin();
-    for (int row = 0; row < 40; ++row) {
-        for (int column = 0; column < 39; ++column, ++shape, ++color) {
+    const int side = walker->CellWidth;
+    for (int row = 0; row < walker->GridRows; ++row) {
+        for (int column = 0; column < walker->GridCols; ++column, ++shape, ++color) {
             const bool marked = view == View::OneCell
                                     ? (column == walker->CurX && row == walker->CurY)
                                     : visited.count({column, row}) > 0;
             const QString cell = QString("cell (%1, %2)").arg(column).arg(row);
             QVERIFY2(color->pen == argb32(clBlack), qPrintable(cell));
             QVERIFY2(color->brush == argb32(marked ? clRed : clBtnFace), qPrintable(cell));
-            QCOMPARE(shape->left, column * 10);
-            QCOMPARE(shape->top, row * 10);
-            QCOMPARE(shape->right, column * 10 + 10);
-            QCOMPARE(shape->bottom, row * 10 + 10);
+            QCOMPARE(shape->left, column * side);
+            QCOMPARE(shape->top, row * side);
+            QCOMPARE(shape->right, column * side + side);
+            QCOMPARE(shape->bottom, row * side + side);
         }
     }
 }

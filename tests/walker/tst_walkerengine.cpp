@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The reflecting walk: presets, wall and corner bounces, reachable cells, angle changes.
+#include "walker/walkerinvariants.h"
+#include "walker/walkfigures.h"
 #include "walkerfixture.h"
 
 #include <QList>
@@ -127,7 +129,7 @@ void tst_WalkerEngine::reachableCells() {
         AdvanceWalker(*walker);
     }
     const auto visited = visitedCells(*walker);
-    QCOMPARE(int(visited.size()), reachable);
+    QCOMPARE(walkFigures(*walker).cellsVisited, reachable);
 
     for (int step = 0; step < 20000; ++step) {
         AdvanceWalker(*walker);
@@ -146,26 +148,10 @@ void tst_WalkerEngine::invariantsHoldOnEveryStep() {
 
     for (int step = 1; step <= Steps; ++step) {
         AdvanceWalker(*walker);
-        QVERIFY2(walker->PosX >= 0 && walker->PosX < walker->GridCols,
-                 qPrintable(QString("column %1 at step %2").arg(walker->PosX).arg(step)));
-        QVERIFY2(walker->PosY >= 0 && walker->PosY < walker->GridRows,
-                 qPrintable(QString("row %1 at step %2").arg(walker->PosY).arg(step)));
-        QCOMPARE(QPoint(walker->CurX, walker->CurY), QPoint(walker->PosX, walker->PosY));
-        QVERIFY(walker->StepIndex >= 0 && walker->StepIndex < walker->StepCount);
+        const std::string problem = firstViolation(*walker, step);
+        QVERIFY2(problem.empty(),
+                 qPrintable(QString("step %1: %2").arg(step).arg(problem.c_str())));
     }
-
-    // Every step counted exactly once, and only inside the grid.
-    qint64 insideCount = 0;
-    for (int column = 0; column < WalkerState::MaxGridSize; ++column) {
-        for (int row = 0; row < WalkerState::MaxGridSize; ++row) {
-            if (column < walker->GridCols && row < walker->GridRows) {
-                insideCount += walker->Visits[column][row];
-            } else {
-                QCOMPARE(walker->Visits[column][row], 0);
-            }
-        }
-    }
-    QCOMPARE(insideCount, Steps);
 }
 
 void tst_WalkerEngine::resetClearsTheWalkButKeepsThePattern() {
@@ -182,7 +168,7 @@ void tst_WalkerEngine::resetClearsTheWalkButKeepsThePattern() {
     QCOMPARE(QPoint(walker->DirX, walker->DirY), QPoint(1, 1));
     QCOMPARE(walker->StepIndex, 0);
     QVERIFY(!walker->Running);
-    QVERIFY(visitedCells(*walker).empty()); // the starting cell is not counted either
+    QCOMPARE(walkFigures(*walker).cellsVisited, 0); // the starting cell is not counted either
     QCOMPARE(walker->StepCount, 3);
     QCOMPARE(QPoint(walker->CurX, walker->CurY), current);
     QCOMPARE(QPoint(walker->GridCols, walker->GridRows), QPoint(39, 40));

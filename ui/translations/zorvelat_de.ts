@@ -31,20 +31,6 @@
         <translation>Zelle des Wanderers: Spalte %1, Zeile %2</translation>
     </message>
     <message>
-        <source>The picture could not be saved to %1:
-%2</source>
-        <translation>Das Bild konnte nicht unter %1 gespeichert werden:
-%2</translation>
-    </message>
-    <message>
-        <source>The picture could not be encoded as PNG.</source>
-        <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>Das Bild konnte nicht vollständig geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
-    </message>
-    <message>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
     </message>
@@ -65,6 +51,31 @@
         <translation>Über &amp;Qt</translation>
     </message>
     <message>
+        <source>About Zorvelat</source>
+        <translation>Über Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat zeigt einen Wanderer, der ein Raster aus Zellen wie ein Lichtstrahl durchquert und an den vier Wänden gespiegelt wird, und jede Zelle, die er besucht hat.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
+    </message>
+    <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Das Bild konnte nicht vollständig geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
         <source>Save picture</source>
         <translation>Bild speichern</translation>
     </message>
@@ -77,14 +88,6 @@
 Do you want to replace it?</source>
         <translation>%1 gibt es schon.
 Soll die Datei ersetzt werden?</translation>
-    </message>
-    <message>
-        <source>About Zorvelat</source>
-        <translation>Über Zorvelat</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat zeigt einen Wanderer, der ein Raster aus Zellen wie ein Lichtstrahl durchquert und an den vier Wänden gespiegelt wird, und jede Zelle, die er besucht hat.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

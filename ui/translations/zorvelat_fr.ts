@@ -31,20 +31,6 @@
         <translation>Case du marcheur&#xa0;: colonne %1, ligne %2</translation>
     </message>
     <message>
-        <source>The picture could not be saved to %1:
-%2</source>
-        <translation>L’image n’a pas pu être enregistrée dans %1&#xa0;:
-%2</translation>
-    </message>
-    <message>
-        <source>The picture could not be encoded as PNG.</source>
-        <translation>L’image n’a pas pu être encodée en PNG.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>L’image n’a pas pu être écrite en entier. Le disque est peut-être plein.</translation>
-    </message>
-    <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copier l’image</translation>
     </message>
@@ -65,6 +51,31 @@
         <translation>À propos de &amp;Qt</translation>
     </message>
     <message>
+        <source>About Zorvelat</source>
+        <translation>À propos de Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat montre un marcheur qui traverse une grille de cases comme un rayon de lumière, réfléchi par les quatre murs, et chaque case qu’il a visitée.&lt;/p&gt;&lt;p&gt;Publié sous la licence MIT.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>L’image n’a pas pu être enregistrée dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>L’image n’a pas pu être encodée en PNG.</translation>
+    </message>
+    <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>L’image n’a pas pu être écrite en entier. Le disque est peut-être plein.</translation>
+    </message>
+    <message>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
     </message>
@@ -77,14 +88,6 @@
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>About Zorvelat</source>
-        <translation>À propos de Zorvelat</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat montre un marcheur qui traverse une grille de cases comme un rayon de lumière, réfléchi par les quatre murs, et chaque case qu’il a visitée.&lt;/p&gt;&lt;p&gt;Publié sous la licence MIT.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
+// The grid's picture cut from the surface, its name, its PNG file and the save dialog.
+#include "ui/pictureexport.h"
+
+#include "platform/errorreporting.h"
+#include "ui/unit1.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* PictureSuffix = "png";
+
+// The export's texts, translated in a context of their own.
+class PictureExport {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
+
+QString picturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+} // namespace
+
+QImage gridPicture(const QImage& surface, const WalkerState& walker) {
+    const qreal ratio = surface.devicePixelRatio();
+    const auto devicePixels = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    const QRect area = gridArea(walker);
+    const QRect grid(0, 0, devicePixels(area.width()), devicePixels(area.height()));
+    return surface.copy(grid & surface.rect());
+}
+
+QString suggestedPictureName(const QString& angleCaption, std::int64_t steps) {
+    return QStringLiteral("zorvelat-%1-%2-steps.%3")
+        .arg(angleCaption)
+        .arg(steps)
+        .arg(PictureSuffix);
+}
+
+QString pictureFilePath(const QString& path) {
+    const bool hasSuffix =
+        QFileInfo(path).suffix().compare(QLatin1String(PictureSuffix), Qt::CaseInsensitive) == 0;
+    return hasSuffix ? path : path + u'.' + QLatin1String(PictureSuffix);
+}
+
+bool saveGridPicture(const QImage& picture, const QString& path, QString* error) {
+    const QString target = pictureFilePath(path);
+    const auto failed = [&](const QString& reason) {
+        if (error != nullptr) {
+            *error = PictureExport::tr("The picture could not be saved to %1:\n%2")
+                         .arg(QDir::toNativeSeparators(target), reason);
+        }
+        return false;
+    };
+
+    // Encoded in memory first, so that whatever goes wrong with the file shows in one write.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        return failed(PictureExport::tr("The picture could not be encoded as PNG."));
+    }
+
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return failed(file.errorString());
+    }
+    // The flush makes a full disk show here: commit() would otherwise put the part written in
+    // place of the old file.
+    if (file.write(png) != png.size() || !file.flush()) {
+        QString reason = file.errorString();
+        // A write that stops part-way, as on a full disk, comes without a reason of its own:
+        // the text is then the one of a file that never failed.
+        if (reason == QFile().errorString()) {
+            reason =
+                PictureExport::tr("Not all of the picture could be written. The disk may be full.");
+        }
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (!file.commit()) {
+        return failed(file.errorString());
+    }
+    return true;
+}
+
+PictureSaveDialog::PictureSaveDialog(QWidget& parent) : m_parent(parent) {}
+
+PictureSaveDialog::~PictureSaveDialog() = default;
+
+void PictureSaveDialog::save(const QImage& picture, const QString& suggestedName) {
+    if (!m_dialog) {
+        m_dialog =
+            std::make_unique<QFileDialog>(&m_parent, PictureExport::tr("Save picture"), QString(),
+                                          PictureExport::tr("PNG pictures (*.png)"));
+        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_dialog->setDefaultSuffix(QLatin1String(PictureSuffix));
+    }
+    m_dialog->selectFile(QDir(picturesFolder()).filePath(suggestedName));
+    if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString chosen = m_dialog->selectedFiles().constFirst();
+    const QString path = pictureFilePath(chosen);
+    // The dialog asks before replacing the file it returns; with ".png" added after a suffix
+    // of another kind, the file written is another one, which nobody was asked about.
+    if (path != chosen && QFileInfo::exists(path)) {
+        if (!m_replaceQuestion) {
+            m_replaceQuestion = std::make_unique<QMessageBox>(
+                QMessageBox::Question, PictureExport::tr("Save picture"), QString(),
+                QMessageBox::Yes | QMessageBox::No, &m_parent);
+        }
+        m_replaceQuestion->setText(
+            PictureExport::tr("%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(path).fileName()));
+        if (m_replaceQuestion->exec() != QMessageBox::Yes) {
+            return;
+        }
+    }
+    QString error;
+    if (!saveGridPicture(picture, path, &error)) {
+        reportError(error);
+    }
+}

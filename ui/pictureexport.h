@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
+// The grid as a picture of its own: cut from the window's surface, named after the walk, and
+// saved as a PNG, with the dialog that asks where.
+#pragma once
+
+#include "walker/walkerengine.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
+
+// The grid's part of the surface in the surface's own device pixels.
+QImage gridPicture(const QImage& surface, const WalkerState& walker);
+
+// The file name offered for a picture, such as zorvelat-19.47-3000-steps.png.
+QString suggestedPictureName(const QString& angleCaption, std::int64_t steps);
+
+// Where a picture given this path is written: the path, with ".png" added unless it ends in
+// it, in any case.
+QString pictureFilePath(const QString& path);
+
+// Writes the picture as a PNG to pictureFilePath(path), replacing the file there in one step.
+// On failure returns false with the reason in *error, leaving no partial file and any file
+// that was there as it was.
+bool saveGridPicture(const QImage& picture, const QString& path, QString* error);
+
+// The dialog that asks where to save a picture, and the question before a file is replaced.
+// Both are made when first needed and kept: a screen reader's bridge in Qt holds each key
+// until the accessibility registry has seen it, and loses the key, memory and all, when the
+// window it was meant for is gone by then, as a dialog closed by that key would be.
+class PictureSaveDialog {
+public:
+    // The parent outlives the dialog.
+    explicit PictureSaveDialog(QWidget& parent);
+    ~PictureSaveDialog();
+    PictureSaveDialog(const PictureSaveDialog&) = delete;
+    PictureSaveDialog& operator=(const PictureSaveDialog&) = delete;
+
+    // Asks the user where to save the picture, offering suggestedName in the user's pictures
+    // folder, and saves it there; a failure goes to the error reporting. Returns once the
+    // dialog has closed.
+    void save(const QImage& picture, const QString& suggestedName);
+
+private:
+    QWidget& m_parent;
+    std::unique_ptr<QFileDialog> m_dialog;
+    std::unique_ptr<QMessageBox> m_replaceQuestion;
+};
