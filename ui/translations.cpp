@@ -7,17 +7,43 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+namespace {
+
+bool isCLocale(const QString& name) {
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+} // namespace
+
+QStringList wantedLanguages(const QProcessEnvironment& environment) {
+    QString messages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = environment.value(QLatin1String(variable));
+        if (!messages.isEmpty()) {
+            break;
+        }
+    }
+    // de_DE.UTF-8@euro names the language de_DE.
+    const QString locale = messages.section(u'.', 0, 0).section(u'@', 0, 0);
+    if (locale.isEmpty() || isCLocale(locale)) {
+        return {};
+    }
+    QStringList wanted =
+        environment.value(QStringLiteral("LANGUAGE")).split(u':', Qt::SkipEmptyParts);
+    wanted << locale;
+    return wanted;
+}
+
 std::vector<std::unique_ptr<QTranslator>> loadTranslators(const QStringList& languages) {
     std::vector<std::unique_ptr<QTranslator>> translators;
     for (const QString& language : languages) {
         const QLocale locale(language);
-        const bool unknown = locale.language() == QLocale::C && language != QLatin1String("C") &&
-                             language != QLatin1String("POSIX");
-        if (unknown) {
-            continue;
-        }
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
+        if (isCLocale(language) || locale.language() == QLocale::English) {
             break;
+        }
+        // QLocale knows no language by that name.
+        if (locale.language() == QLocale::C) {
+            continue;
         }
         auto own = std::make_unique<QTranslator>();
         if (!own->load(locale, QStringLiteral("zorvelat"), QStringLiteral("_"),
@@ -36,11 +62,8 @@ std::vector<std::unique_ptr<QTranslator>> loadTranslators(const QStringList& lan
 }
 
 void installTranslators() {
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C) {
-        return;
-    }
-    for (std::unique_ptr<QTranslator>& translator : loadTranslators(system.uiLanguages())) {
+    const QStringList languages = wantedLanguages(QProcessEnvironment::systemEnvironment());
+    for (std::unique_ptr<QTranslator>& translator : loadTranslators(languages)) {
         QTranslator* installed = translator.release();
         installed->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(installed);

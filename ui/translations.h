@@ -4,6 +4,7 @@
 // texts Qt shows itself, from Qt's translations folder where the system has them.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTranslator>
 
@@ -13,13 +14,18 @@
 // Where the program's compiled translations lie among its resources, as zorvelat_<lang>.qm.
 inline constexpr const char* TranslationsFolder = ":/zorvelat/i18n";
 
-// The translators for the first of languages (most wanted first, as QLocale::uiLanguages()
-// gives them) that the program is translated into: its own, then Qt's if there is one. None
-// when an English or C entry comes first, since the program's own texts are English; entries
-// without a translation are passed over.
+// The languages the environment asks for, most wanted first, as gettext reads it: the
+// entries of LANGUAGE, then the locale for messages (LC_ALL, else LC_MESSAGES, else LANG).
+// None in the C or POSIX locale, which keeps the English texts whatever LANGUAGE says.
+QStringList wantedLanguages(const QProcessEnvironment& environment);
+
+// The translators for the first of languages (most wanted first) that the program is
+// translated into: its own, then Qt's if there is one. None when an English, C or POSIX entry
+// comes first, since the program's own texts are English; entries without a translation,
+// and names of no language, are passed over.
 std::vector<std::unique_ptr<QTranslator>> loadTranslators(const QStringList& languages);
 
-// Installs the translators for the user's languages on the application, which owns them.
-// As with gettext, a C or POSIX locale for messages keeps the English texts whatever LANGUAGE
-// says. Call once the application exists and before the window is built.
+// Installs the translators for the languages of the program's environment on the
+// application, which owns them. Call once the application exists and before the window is
+// built.
 void installTranslators();

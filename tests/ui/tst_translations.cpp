@@ -118,6 +118,8 @@ private slots:
 
     void languageChosen_data();
     void languageChosen();
+    void languageFromTheEnvironment_data();
+    void languageFromTheEnvironment();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
     void captionsFit_data();
@@ -169,6 +171,43 @@ void tst_Translations::languageChosen() {
 
     QCOMPARE(QCoreApplication::translate("TForm1", "history"), history);
     QCOMPARE(QCoreApplication::translate("QAccessibleActionInterface", "Press"), press);
+}
+
+void tst_Translations::languageFromTheEnvironment_data() {
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("history");
+
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "Verlauf";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "historique";
+    QTest::newRow("LC_ALL before all")
+        << QStringList{"LC_ALL=de_AT.UTF-8@euro", "LC_MESSAGES=fr_FR.UTF-8"} << "Verlauf";
+    QTest::newRow("LANGUAGE before the locale")
+        << QStringList{"LANGUAGE=fr:de", "LANG=de_DE.UTF-8"} << "historique";
+    QTest::newRow("an unknown entry of LANGUAGE is passed over")
+        << QStringList{"LANGUAGE=xx:fr", "LANG=de_DE.UTF-8"} << "historique";
+    QTest::newRow("an entry of LANGUAGE with no translation is passed over")
+        << QStringList{"LANGUAGE=zz_ZZ:de", "LANG=fr_FR.UTF-8"} << "Verlauf";
+    QTest::newRow("en in LANGUAGE means English")
+        << QStringList{"LANGUAGE=en:fr", "LANG=de_DE.UTF-8"} << "history";
+    QTest::newRow("C in LANGUAGE means English")
+        << QStringList{"LANGUAGE=C:fr", "LANG=de_DE.UTF-8"} << "history";
+    QTest::newRow("the C locale keeps English whatever LANGUAGE says")
+        << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << "history";
+    QTest::newRow("nothing set") << QStringList{} << "history";
+}
+
+void tst_Translations::languageFromTheEnvironment() {
+    QFETCH(QStringList, variables);
+    QFETCH(QString, history);
+
+    QProcessEnvironment environment;
+    for (const QString& variable : variables) {
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    }
+    const Translators translators = installed(wantedLanguages(environment));
+
+    QCOMPARE(QCoreApplication::translate("TForm1", "history"), history);
 }
 
 void tst_Translations::everyTextIsTranslated_data() {
