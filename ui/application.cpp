@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QSettings>
 #include <QWidget>
 
 #include <clocale>
@@ -43,6 +44,14 @@ protected:
         return false;
     }
 };
+
+// Qt's dialogs keep what they remember, such as the save dialog's recent folders, in the
+// user's settings; the program keeps nothing between runs. The user's settings are looked for
+// in a folder that cannot exist, as a file is in its way: nothing is read, nothing is
+// written, and no folder is made for them.
+void keepNoSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
 
 } // namespace
 
@@ -104,6 +113,7 @@ void setUpApplication(const QString& style) {
     // asks for another.
     QApplication::setStyle(style.isEmpty() ? QStringLiteral("Fusion") : style);
     installTranslators();
+    keepNoSettings();
 }
 
 void setWindowIconOncePainted(QWidget& window) {

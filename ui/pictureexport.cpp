@@ -28,12 +28,26 @@ class PictureExport {
     Q_DECLARE_TR_FUNCTIONS(PictureExport)
 };
 
-QString picturesFolder() {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+bool isUsableFolder(const QString& path) {
+    return !path.isEmpty() && QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
 }
 
 } // namespace
+
+QString defaultPictureFolder() {
+    // The desktop's folders file may hold any text; only an absolute Pictures folder is one.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (isUsableFolder(pictures)) {
+        return pictures;
+    }
+    // Qt offers the root folder when HOME is not set.
+    const QString home = qEnvironmentVariable("HOME");
+    if (isUsableFolder(home)) {
+        return QDir::cleanPath(home);
+    }
+    const QString current = QDir::currentPath();
+    return isUsableFolder(current) ? current : QDir::tempPath();
+}
 
 QImage gridPicture(const QImage& surface, const WalkerState& walker) {
     const qreal ratio = surface.devicePixelRatio();
@@ -75,15 +89,25 @@ bool saveGridPicture(const QImage& picture, const QString& path, QString* error)
     }
 
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write that fails says why at once.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failed(file.errorString());
+    }
+    // A write that stops part-way, as on a full disk or at a file-size limit, gives its reason
+    // only when asked to write the rest.
+    qint64 written = 0;
+    while (written < png.size()) {
+        const qint64 more = file.write(png.constData() + written, png.size() - written);
+        if (more <= 0) {
+            break;
+        }
+        written += more;
     }
     // The flush makes a full disk show here: commit() would otherwise put the part written in
     // place of the old file.
-    if (file.write(png) != png.size() || !file.flush()) {
+    if (written != png.size() || !file.flush()) {
         QString reason = file.errorString();
-        // A write that stops part-way, as on a full disk, comes without a reason of its own:
-        // the text is then the one of a file that never failed.
+        // Without a reason the text is the one of a file that never failed.
         if (reason == QFile().errorString()) {
             reason =
                 PictureExport::tr("Not all of the picture could be written. The disk may be full.");
@@ -109,7 +133,7 @@ void PictureSaveDialog::save(const QImage& picture, const QString& suggestedName
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setDefaultSuffix(QLatin1String(PictureSuffix));
     }
-    m_dialog->selectFile(QDir(picturesFolder()).filePath(suggestedName));
+    m_dialog->selectFile(QDir(defaultPictureFolder()).filePath(suggestedName));
     if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty()) {
         return;
     }

@@ -19,6 +19,11 @@ class QWidget;
 // The grid's part of the surface in the surface's own device pixels.
 QImage gridPicture(const QImage& surface, const WalkerState& walker);
 
+// Where the save dialog starts: the user's Pictures folder when the desktop names an absolute
+// one that exists, else the home folder when HOME names one, else the current folder; a
+// folder that exists in any case.
+QString defaultPictureFolder();
+
 // The file name offered for a picture, such as zorvelat-19.47-3000-steps.png.
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps);
 

@@ -203,6 +203,11 @@ class Desktop:
         return self.pyatspi.findAllDescendants(
             root, lambda accessible: accessible.getRole() == role)
 
+    def find_any(self, root, role, matches):
+        """The first accessible below root with that role whose name matches, or None."""
+        return self.pyatspi.findDescendant(
+            root, lambda accessible: accessible.getRole() == role and matches(accessible.name))
+
     def do_action(self, accessible, action_name):
         action = accessible.queryAction()
         names = [action.getName(index) for index in range(action.nActions)]

@@ -45,6 +45,9 @@ START_CHOICES = {"one cell", "very fast", "45"}
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
+# Smaller than any picture of the grid, larger than what the program writes otherwise.
+FILE_SIZE_LIMIT = 512
+
 # Each round gives a late answer from the accessibility registry one more chance to come
 # after a dialog is gone: with the registry held back, three runs in five found a leak when
 # the program still made a new dialog each time.
@@ -270,10 +273,10 @@ class WindowTest(unittest.TestCase):
         self.desktop = accessibility.Desktop()
         self.addCleanup(self.desktop.close)
 
-    def start(self, program=None, environment=None):
+    def start(self, program=None, environment=None, file_size_limit=None):
         self.program = self.enterContext(xsession.Program(
             self.server, [program or options.program], "zorvelat", self.workdir, environment,
-            accessible=True))
+            accessible=True, file_size_limit=file_size_limit))
         self.window = self.program.window()
         self.app = self.desktop.application(self.program.process)
         self.control_rects = {}
@@ -517,6 +520,39 @@ class WindowTest(unittest.TestCase):
         self.window.wait_for("the grid after saving", lambda picture:
                              grid_mismatch(picture, {(8, 8)}))
         self.close_and_expect_clean_exit()
+        # Nothing is kept between runs, the save dialog's recent folders included.
+        self.assertEqual(sorted(os.listdir(config)), ["user-dirs.dirs"])
+
+    def test_save_beyond_a_file_size_limit(self):
+        """Under a quota's file-size limit the kernel ends a program whose write goes past it,
+        unless the program ignores the signal; then the save fails with its reason and the
+        walk goes on."""
+        self.start(environment={"HOME": self.workdir}, file_size_limit=FILE_SIZE_LIMIT)
+        self.step(5)
+        self.window.wait_for("after five steps", lambda picture:
+                             grid_mismatch(picture, {(5, 5)}))
+        self.window.focus()
+        self.window.key("ctrl+s")
+        dialog_id, = self.wait_for_windows("the file dialog", lambda others: len(others) == 1)
+        dialog = xsession.Window(dialog_id, self.window.env)
+        dialog.wait_for_focus()
+        dialog.key("Return")
+        # The dialog goes and the message comes, naming the file and the reason.
+        box_id, = self.wait_for_windows("the message", lambda others: len(others) == 1 and
+                                        others[0] != dialog_id)
+        label = self.desktop.wait_until("the message's text", lambda: self.desktop.find_any(
+            self.app, self.desktop.pyatspi.ROLE_LABEL, lambda name: "could not be saved" in name))
+        self.assertIn("zorvelat-45-5-steps.png", label.name)
+        self.assertTrue(label.name.endswith("File too large"), label.name)
+        box = xsession.Window(box_id, self.window.env)
+        box.wait_for_focus()
+        box.key("Return")
+        self.wait_for_windows("the message closed", lambda others: not others)
+        self.step()
+        self.window.wait_for("a step after the failed save", lambda picture:
+                             grid_mismatch(picture, {(6, 6)}))
+        self.assertNotIn("zorvelat-45-5-steps.png", os.listdir(self.workdir))
+        self.close_and_expect_clean_exit()
 
     def test_save_dialog_closed_by_keys_again_and_again(self):
         """A screen reader's bridge holds each key until the accessibility registry has seen
@@ -524,7 +560,9 @@ class WindowTest(unittest.TestCase):
         destroyed before the registry answers for the key's release leaks that release. With
         the registry held back, as on a busy machine, the sanitizer build finds any such leak;
         the program keeps its dialogs for its lifetime instead."""
-        self.start()
+        # With a home that does not exist, the program makes no folders of its own accord.
+        nowhere = os.path.join(self.workdir, "nowhere")
+        self.start(environment={"HOME": nowhere, "XDG_CONFIG_HOME": None})
         self.window.focus()
         with accessibility.SlowRegistry():
             for attempt in range(DIALOG_ROUNDS):
@@ -538,6 +576,7 @@ class WindowTest(unittest.TestCase):
                 # There is no window manager to hand the keyboard back.
                 self.window.focus()
         self.close_and_expect_clean_exit()
+        self.assertFalse(os.path.exists(nowhere))
 
     def test_command_line(self):
         """One row per command line and environment: its arguments, the variables set, and

@@ -12,6 +12,7 @@ $DISPLAY, for shell scripts that have no other way to close a window without a m
 
 import ctypes
 import os
+import resource
 import select
 import shutil
 import signal
@@ -226,8 +227,10 @@ class Program:
     offers its accessibility tree there as if a screen reader were running."""
 
     def __init__(self, server, command, window_class, workdir, environment=None,
-                 accessible=False):
+                 accessible=False, file_size_limit=None):
         self.server = server
+        # The largest file, in bytes, the program may write, as under a quota.
+        self.file_size_limit = file_size_limit
         self.command = command
         self.window_class = window_class
         self.workdir = workdir
@@ -259,8 +262,13 @@ class Program:
         with open(self.stderr_path, "wb") as stderr:
             self.process = subprocess.Popen(self.command, env=env, cwd=self.workdir,
                                             stdin=subprocess.DEVNULL,
-                                            stdout=stderr, stderr=stderr)
+                                            stdout=stderr, stderr=stderr,
+                                            preexec_fn=self._limit_file_size)
         return self
+
+    def _limit_file_size(self):
+        if self.file_size_limit is not None:
+            resource.setrlimit(resource.RLIMIT_FSIZE, (self.file_size_limit,) * 2)
 
     def __exit__(self, *exc):
         if self.process is not None and self.process.poll() is None:

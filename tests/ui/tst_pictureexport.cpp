@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -49,8 +50,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Files may grow to a few bytes only, as on a disk that fills up while writing; the signal the
-// kernel sends for it is ignored, so that the write fails instead.
+// Files may grow to a few bytes only, as under a quota; the signal the kernel sends for it is
+// ignored, as the program ignores it, so that the write fails instead.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
@@ -86,6 +87,8 @@ private slots:
     void failedSaveLosesNothing_data();
     void failedSaveLosesNothing();
     void suggestedName();
+    void defaultFolder_data();
+    void defaultFolder();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -171,9 +174,9 @@ void tst_PictureExport::failedSaveLosesNothing_data() {
     QTest::newRow("a place where no file can be made") << "/proc/zorvelat-walk.png"
                                                        << ""
                                                        << "";
-    QTest::newRow("the disk fills up while writing") << "walk.png"
-                                                     << "walk.png"
-                                                     << "full disk";
+    QTest::newRow("a file-size limit reached while writing") << "walk.png"
+                                                             << "walk.png"
+                                                             << "file-size limit";
     QTest::newRow("a read-only folder") << "read-only/walk.png"
                                         << "read-only/walk.png"
                                         << "read-only folder";
@@ -210,7 +213,7 @@ void tst_PictureExport::failedSaveLosesNothing() {
 
     QString error;
     bool saved = false;
-    if (obstacle == "full disk") {
+    if (obstacle == "file-size limit") {
         const FileSizeLimit limit(qsizetype(before.size()) + 64);
         saved = saveGridPicture(picture, target, &error);
     } else {
@@ -220,8 +223,8 @@ void tst_PictureExport::failedSaveLosesNothing() {
     QVERIFY(!saved);
     QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
     QVERIFY2(!error.section('\n', 1).trimmed().isEmpty(), "no reason given");
-    if (obstacle == "full disk") {
-        QVERIFY2(error.contains("The disk may be full."), qPrintable(error));
+    if (obstacle == "file-size limit") {
+        QVERIFY2(error.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
     }
     QCOMPARE(contents(folder.path()), contentsBefore);
     if (!existing.isEmpty()) {
@@ -243,6 +246,67 @@ void tst_PictureExport::failedSaveLosesNothing() {
 void tst_PictureExport::suggestedName() {
     QCOMPARE(suggestedPictureName("19.47", 3000), QStringLiteral("zorvelat-19.47-3000-steps.png"));
     QCOMPARE(suggestedPictureName("45", 0), QStringLiteral("zorvelat-45-0-steps.png"));
+}
+
+void tst_PictureExport::defaultFolder_data() {
+    QTest::addColumn<QString>("home");     // HOME, relative to a scratch folder; "-" for unset
+    QTest::addColumn<QString>("pictures"); // the line in the desktop's user-dirs.dirs, if any
+    QTest::addColumn<QString>("expected"); // relative to the scratch folder; "." the current
+
+    QTest::newRow("the Pictures folder") << "home"
+                                         << "XDG_PICTURES_DIR=\"$HOME/Walks\""
+                                         << "home/Walks";
+    QTest::newRow("an absolute Pictures folder") << "home"
+                                                 << "XDG_PICTURES_DIR=\"{scratch}/elsewhere\""
+                                                 << "elsewhere";
+    QTest::newRow("a relative Pictures folder is none") << "home"
+                                                        << "XDG_PICTURES_DIR=\"../../etc\""
+                                                        << "home";
+    QTest::newRow("a Pictures folder that does not exist") << "home"
+                                                           << "XDG_PICTURES_DIR=\"$HOME/Missing\""
+                                                           << "home";
+    QTest::newRow("no Pictures folder named") << "home"
+                                              << ""
+                                              << "home";
+    QTest::newRow("HOME unset") << "-"
+                                << ""
+                                << ".";
+    QTest::newRow("HOME pointing nowhere") << "nowhere"
+                                           << ""
+                                           << ".";
+}
+
+void tst_PictureExport::defaultFolder() {
+    QFETCH(QString, home);
+    QFETCH(QString, pictures);
+    QFETCH(QString, expected);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir root(scratch.path());
+    for (const char* folder : {"home/.config", "home/Walks", "elsewhere", "work/deeper"}) {
+        QVERIFY(root.mkpath(folder));
+    }
+    pictures.replace("{scratch}", scratch.path());
+    writeFile(root.filePath("home/.config/user-dirs.dirs"), pictures.toUtf8() + '\n');
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QString oldCurrent = QDir::currentPath();
+    // The folders file of the home, wherever HOME points; run from two levels down.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("home/.config")));
+    if (home == "-") {
+        qunsetenv("HOME");
+    } else {
+        qputenv("HOME", QFile::encodeName(root.filePath(home)));
+    }
+    QVERIFY(QDir::setCurrent(root.filePath("work/deeper")));
+
+    const QString folder = defaultPictureFolder();
+
+    QDir::setCurrent(oldCurrent);
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    const QString wanted = root.filePath(expected == "." ? "work/deeper" : expected);
+    QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(wanted).canonicalFilePath());
 }
 
 QTEST_MAIN(tst_PictureExport)
