@@ -24,6 +24,7 @@ test_packages=(
     clang libclang-rt-14-dev                       # the fuzzer's clang and its sanitizers
     clang-format                                   # the check of the code's format
     xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
+    x11-xserver-utils                              # their monitors of one screen (xrandr)
     libxtst6                                       # their record of X requests (RECORD)
     openbox                                        # a window manager for the frame tests
     at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client

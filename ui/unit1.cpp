@@ -342,6 +342,12 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::followScreen() {
     runHandler([this] { followDevicePixelRatio(); });
+    // Qt's X11 window keeps its device pixels when it moves to a screen of another ratio, and
+    // so its size in the window's pixels changes, a pixel off on the way back; asked again,
+    // the window system gives the window its fixed size at the new ratio.
+    if (QWindow* const window = windowHandle(); window != nullptr && window->size() != size()) {
+        window->resize(size());
+    }
 }
 
 void TForm1::followDevicePixelRatio() {

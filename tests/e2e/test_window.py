@@ -715,6 +715,27 @@ class WindowTest(unittest.TestCase):
         self.assertGreater(frame[3], CLIENT_SIZE[1], "openbox put no frame around the window")
         self.close_and_expect_clean_exit()
 
+    def test_fixed_size_on_two_monitors(self):
+        """Moved between a monitor at 100 % and one at 200 % of one X screen, over and over,
+        the window keeps its size in its own pixels: 658 x 629 on the first, twice that on
+        the second."""
+        server = self.enterContext(xsession.XServer(self.workdir, "2560x1024"))
+        for name, left in (("LEFT", 0), ("RIGHT", 1280)):
+            xsession.run_tool(["xrandr", "--setmonitor", name, f"1280/338x1024/270+{left}+0",
+                               "none"], server.environment())
+        program = self.enterContext(xsession.Program(
+            server, [options.program], "zorvelat", self.workdir,
+            environment={"QT_SCREEN_SCALE_FACTORS": "LEFT=1;RIGHT=2"}))
+        window = program.window()
+        sizes = {100: CLIENT_SIZE, 1500: tuple(2 * length for length in CLIENT_SIZE)}
+        for _ in range(3):
+            for left, size in sizes.items():
+                window.xdotool("windowmove", "--sync", window.id, left, 100)
+                xsession.wait_until(f"the window's size at x = {left}", lambda: "" if (
+                    window.geometry()[2:] == size) else f"{window.geometry()[2:]}, not {size}")
+        window.close()
+        self.assertEqual(program.wait_for_exit(), 0, program.describe())
+
     def test_crisp_grid_at_150_percent(self):
         # Where the controls are at 100 %, from the accessibility tree; at 150 % the program
         # runs without it.

@@ -92,8 +92,9 @@ def run_tool(args, env, timeout=WAIT_SECONDS):
 class XServer:
     """A private Xvfb on the first free display number, gone again on exit."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, size="1280x1024"):
         self.workdir = workdir
+        self.size = size
         self.process = None
         self.display = None
 
@@ -106,7 +107,7 @@ class XServer:
         try:
             # -displayfd makes Xvfb pick a free display itself, so parallel tests never meet.
             self.process = subprocess.Popen(
-                [xvfb, "-displayfd", str(writer), "-screen", "0", "1280x1024x24",
+                [xvfb, "-displayfd", str(writer), "-screen", "0", f"{self.size}x24",
                  "-nolisten", "tcp",
                  # A server resets when its last client leaves, and drops connections while it
                  # does; a short-lived tool (xdotool, import, the program's own display check)
