@@ -53,6 +53,29 @@ void keepNoSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
+// Watches one window for its close; once the close is done and the window hidden, the
+// application quits. A close that the window refuses leaves it shown.
+class QuitWhenClosed : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            auto* const window = static_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                this,
+                [window] {
+                    if (!window->isVisible()) {
+                        QCoreApplication::quit();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void prepareWindowSystem() {
@@ -118,4 +141,8 @@ void setUpApplication(const QString& style) {
 
 void setWindowIconOncePainted(QWidget& window) {
     window.installEventFilter(new IconAfterFirstPaint(&window));
+}
+
+void quitWhenClosed(QWidget& window) {
+    window.installEventFilter(new QuitWhenClosed(&window));
 }

@@ -38,3 +38,7 @@ void setUpApplication(const QString& style = {});
 // frame: it is set for every window of the application once `window` has first painted and
 // sent its picture to the window system.
 void setWindowIconOncePainted(QWidget& window);
+
+// Closing the window ends the program, whatever other windows Qt counts as open: the program
+// has one window, and without it nothing is left to show or to close.
+void quitWhenClosed(QWidget& window);

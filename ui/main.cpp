@@ -62,6 +62,7 @@ int main(int argc, char* argv[]) {
         return exitFailure;
     }
     setWindowIconOncePainted(*form);
+    quitWhenClosed(*form);
     form->show();
     return application->exec();
 }
