@@ -29,15 +29,19 @@ inline QRect startGridArea() {
 
 enum class Shown { Exposed, Active };
 
+// How long a window may take to show: a deadline for a machine under a full load, running a
+// sanitizer build, not a measure of speed; the waits end as soon as the window is there.
+inline constexpr int WindowDeadlineMs = 60000;
+
 // Shows the window and waits until it is on the screen, and for Shown::Active until it also
 // has the keyboard; false if that never comes.
 [[nodiscard]] inline bool showAndWait(QWidget& window, Shown until = Shown::Exposed) {
     window.show();
     if (until == Shown::Exposed) {
-        return QTest::qWaitForWindowExposed(&window);
+        return QTest::qWaitForWindowExposed(&window, WindowDeadlineMs);
     }
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, WindowDeadlineMs);
 }
 
 inline QImage grabbed(QWidget& widget) {

@@ -133,7 +133,7 @@ void tst_Accessibility::interfaces() {
     QFETCH(QString, name);
     QFETCH(QString, states);
     QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), WindowDeadlineMs));
 
     QAccessibleInterface* const iface = interfaceOf(object);
     QVERIFY(iface && iface->isValid());
@@ -202,7 +202,7 @@ void tst_Accessibility::pressAction() {
 
 void tst_Accessibility::setFocusActionFocusesThePanel() {
     QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), WindowDeadlineMs));
     QAccessibleInterface* const history = interfaceOf("visib_2");
 
     history->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
