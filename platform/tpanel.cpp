@@ -46,12 +46,12 @@ void TPanel::setColor(TColor color) {
 }
 
 void TPanel::setBevelOuter(TBevelCut bevel) {
-    const bool wasChosen = isChosen();
+    const bool choiceChanges = (bevel == TBevelCut::bvLowered) != isChosen();
     m_bevelOuter = bevel;
     const int width = bevel == TBevelCut::bvNone ? 0 : BevelWidth;
     setContentsMargins(width, width, width, width);
     update();
-    if (isChosen() != wasChosen) {
+    if (choiceChanges) {
         setChecked(isChosen());
         updateTabStops(group());
     }
