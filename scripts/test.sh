@@ -24,22 +24,51 @@ jobs=$(nproc)
 # CI turns warnings into errors (.ci/run); elsewhere they stay warnings.
 werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=${ZORVELAT_WARNINGS_AS_ERRORS:-OFF}
 
+# The stages keep their whole output in logs in their build folders and show what matters:
+# a failed build's last lines, the failing tests' output, and the summary, so that the fault
+# and the verdict fit on one screen.
+
+# build DIR [cmake arguments...]: configures and builds one build folder.
+build() {
+    local dir=$1
+    mkdir -p "$dir"
+    if bash scripts/build.sh "$@" >"$dir/build.log" 2>&1; then
+        echo "built $dir (log: $dir/build.log)"
+        return 0
+    fi
+    tail -n 40 "$dir/build.log"
+    echo "the build of $dir failed (whole log: $dir/build.log)"
+    return 1
+}
+
+# run_tests DIR: the whole suite of one build folder through CTest.
+run_tests() {
+    local dir=$1 status=0
+    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" >"$dir/ctest.log" 2>&1 ||
+        status=$?
+    # A test's output follows the line that ends it; the summary starts at "tests passed".
+    awk '/^ *[0-9]+\/[0-9]+ Test +#/ { failing = /\*\*\*(Failed|Timeout|Exception)|Not Run/ }
+         /tests passed, / { summary = 1 }
+         /^ +Start +[0-9]+: / || /^Label Time Summary:/ || /^[A-Za-z]+ += / { next }
+         failing || summary' "$dir/ctest.log"
+    echo "(whole log: $dir/ctest.log)"
+    return "$status"
+}
+
 build_and_test() {
-    bash scripts/build.sh build -DBUILD_TESTING=ON "$werror" &&
-        ctest --test-dir build --output-on-failure --parallel "$jobs"
+    build build -DBUILD_TESTING=ON "$werror" && run_tests build
 }
 
 sanitize() {
-    bash scripts/build.sh build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-        "$werror" &&
+    build build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "$werror" &&
         # Leak checking is on, with no suppressions: the suite runs leak-free, Qt included.
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-            ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+            run_tests build-sanitize
 }
 
 fuzz() {
-    bash scripts/build.sh build-fuzz -DZORVELAT_FUZZ_ONLY=ON \
+    build build-fuzz -DZORVELAT_FUZZ_ONLY=ON \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" &&
         bash tests/fuzz/run-fuzzer.sh build-fuzz/tests/fuzz/fuzz_names "${ZORVELAT_FUZZ_SECONDS:-60}"
 }
