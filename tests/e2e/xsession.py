@@ -62,6 +62,11 @@ class Picture:
         start = 3 * (y * self.width)
         return self.pixels[start + 3 * x0:start + 3 * x1]
 
+    def crop(self, x, y, width, height):
+        """The part of the picture with its top left corner at (x, y)."""
+        rows = b"".join(self.row(y + dy, x, x + width) for dy in range(height))
+        return Picture(b"P6\n%d %d\n255\n" % (width, height) + rows)
+
 
 def wait_until(what, mismatch, timeout=WAIT_SECONDS):
     """Polls until mismatch() returns an empty description; fails with the last description
@@ -76,12 +81,12 @@ def wait_until(what, mismatch, timeout=WAIT_SECONDS):
         time.sleep(POLL_SECONDS)
 
 
-def run_tool(args, env, timeout=WAIT_SECONDS):
+def run_tool(args, env, timeout=WAIT_SECONDS, cwd=None):
     """Runs one of the X tools and returns its standard output; fails on a non-zero exit."""
     if shutil.which(args[0]) is None:
         raise RuntimeError(f"{args[0]} is not installed (see scripts/install-deps.sh)")
     done = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL, timeout=timeout)
+                          stdin=subprocess.DEVNULL, timeout=timeout, cwd=cwd)
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(args)} failed ({done.returncode}): "
                            f"{done.stderr.decode(errors='replace').strip()}")
@@ -154,6 +159,15 @@ class XServer:
         env["DISPLAY"] = self.display
         return env
 
+    def client_environment(self):
+        """The environment of a Qt program that is to show its windows here."""
+        env = self.environment()
+        env["QT_QPA_PLATFORM"] = "xcb"
+        runtime = os.path.join(self.workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
+        return env
+
     def root_cardinals(self, atom):
         """The numbers of a CARDINAL property of the root window, or None if it is not set."""
         return cardinals(run_tool(["xprop", "-root", atom], self.environment()).decode())
@@ -219,7 +233,9 @@ class WindowManager:
 
 
 class Program:
-    """The program under test on an X server, killed on exit if it is still running.
+    """The program under test on an X server, or on a Wayland compositor
+    (waylandsession.Compositor), killed on exit if it is still running. Its windows are
+    looked for on an X server only.
 
     It runs in the C locale unless `environment` says otherwise. With `accessible` it keeps
     the session bus it was given, which must be a private one (see accessibility.py), and
@@ -238,16 +254,12 @@ class Program:
         self.stderr_path = os.path.join(workdir, "program.stderr")
 
     def __enter__(self):
-        env = self.server.environment()
-        env["QT_QPA_PLATFORM"] = "xcb"
+        env = self.server.client_environment()
         for name, value in self.environment.items():
             if value is None:
                 env.pop(name, None)
             else:
                 env[name] = value
-        runtime = os.path.join(self.workdir, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env["XDG_RUNTIME_DIR"] = runtime
         if self.accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         else:
