@@ -43,10 +43,12 @@ options = argparse.Namespace()
 class StepCount:
     """The number of steps the program has taken, from what its grid's description says
     after them: the walker's cell and the number of cells visited. The walk is followed on
-    independently up to the first step after the last count that leaves it there, which is
-    the right one while counts come less than a round of the walk apart."""
+    independently to the first step from the last count on that leaves it so, which is the
+    right one while two counts come less than a round of the walk (thousands of steps)
+    apart; it may be a step or two early where the walk comes back the way it went."""
 
-    # Far more than a walk at "very fast" takes between two readings of the description.
+    # Far more than a walk at "very fast" takes between two readings: a walk that comes to
+    # no such step by then is not the program's.
     MOST_STEPS_APART = 100_000
 
     def __init__(self, angle):
@@ -103,9 +105,14 @@ class WaylandTest(unittest.TestCase):
                 waylandsession.Compositor(self.workdir, server))
         except (xsession.NoXServer, waylandsession.NoCompositor) as error:
             self.skipTest(f"no Wayland compositor can be started: {error}")
+        # Qt 6.4's Wayland platform leaves what it made of the compositor's globals (outputs,
+        # seat, shared memory), its keyboard's compose state and Mesa's EGL display allocated
+        # at exit, none of it the program's: a sanitizer build looks for the program's leaks
+        # on X11, where the same code runs, and here for every other fault.
+        asan = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         self.program = self.enterContext(xsession.Program(
-            self.compositor, [options.program], "zorvelat", self.workdir, environment,
-            accessible=True))
+            self.compositor, [options.program], "zorvelat", self.workdir,
+            {"ASAN_OPTIONS": asan, **(environment or {})}, accessible=True))
         self.app = self.desktop.application(self.program.process)
         self.assertEqual(self.app.name, "zorvelat")
         self.frame = self.desktop.wait_until("the window", lambda: self.showing(
