@@ -15,6 +15,7 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev      # Qt Widgets
     qt6-tools-dev qt6-l10n-tools                   # the translations, compiled at build time
     qt6-translations-l10n                          # Qt's own translations of its dialogs
+    qt6-wayland                                    # a native window on Wayland desktops
     fonts-liberation                               # "Arial" resolves to Liberation Sans
 )
 package_packages=(
@@ -27,6 +28,7 @@ test_packages=(
     x11-xserver-utils                              # their monitors of one screen (xrandr)
     libxtst6                                       # their record of X requests (RECORD)
     openbox                                        # a window manager for the frame tests
+    weston                                         # a Wayland compositor for the Wayland tests
     at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client
     lintian                                        # checking the Debian package
     desktop-file-utils appstream reuse             # checking the metadata and the licences

@@ -808,6 +808,19 @@ class WindowTest(unittest.TestCase):
                         f"{round_trips} round trips in {len(frames)} steps")
         self.close_and_expect_clean_exit()
 
+    def test_startup_notification(self):
+        """A launcher that starts the program from its desktop entry (StartupNotify=true)
+        shows that it is starting until the program says, once its window is up, that the
+        launch with the id it was given is complete."""
+        messages = xsession.StartupMessages(self.server.display)
+        self.addCleanup(messages.close)
+        launch = "launcher/zorvelat/1-localhost_TIME0"
+
+        self.start(environment={"DESKTOP_STARTUP_ID": launch})
+        messages.wait_for("the launch completed", lambda found: (
+            "remove", {"ID": launch}) in map(xsession.startup_message_fields, found))
+        self.close_and_expect_clean_exit()
+
     def test_installed_program(self):
         prefix = os.path.join(self.workdir, "prefix")
         xsession.run_tool([options.cmake, "--install", options.build_dir, "--prefix", prefix],

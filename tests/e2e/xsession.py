@@ -12,6 +12,7 @@ $DISPLAY, for shell scripts that have no other way to close a window without a m
 
 import ctypes
 import os
+import re
 import resource
 import select
 import shutil
@@ -63,6 +64,11 @@ class Picture:
         start = 3 * (y * self.width)
         return self.pixels[start + 3 * x0:start + 3 * x1]
 
+    def crop(self, x, y, width, height):
+        """The part of the picture with its top left corner at (x, y)."""
+        rows = b"".join(self.row(y + dy, x, x + width) for dy in range(height))
+        return Picture(b"P6\n%d %d\n255\n" % (width, height) + rows)
+
 
 def wait_until(what, mismatch, timeout=WAIT_SECONDS):
     """Polls until mismatch() returns an empty description; fails with the last description
@@ -77,12 +83,12 @@ def wait_until(what, mismatch, timeout=WAIT_SECONDS):
         time.sleep(POLL_SECONDS)
 
 
-def run_tool(args, env, timeout=WAIT_SECONDS):
+def run_tool(args, env, timeout=WAIT_SECONDS, cwd=None):
     """Runs one of the X tools and returns its standard output; fails on a non-zero exit."""
     if shutil.which(args[0]) is None:
         raise RuntimeError(f"{args[0]} is not installed (see scripts/install-deps.sh)")
     done = subprocess.run(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          stdin=subprocess.DEVNULL, timeout=timeout)
+                          stdin=subprocess.DEVNULL, timeout=timeout, cwd=cwd)
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(args)} failed ({done.returncode}): "
                            f"{done.stderr.decode(errors='replace').strip()}")
@@ -156,6 +162,15 @@ class XServer:
         env["DISPLAY"] = self.display
         return env
 
+    def client_environment(self):
+        """The environment of a Qt program that is to show its windows here."""
+        env = self.environment()
+        env["QT_QPA_PLATFORM"] = "xcb"
+        runtime = os.path.join(self.workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
+        return env
+
     def root_cardinals(self, atom):
         """The numbers of a CARDINAL property of the root window, or None if it is not set."""
         return cardinals(run_tool(["xprop", "-root", atom], self.environment()).decode())
@@ -221,7 +236,9 @@ class WindowManager:
 
 
 class Program:
-    """The program under test on an X server, killed on exit if it is still running.
+    """The program under test on an X server, or on a Wayland compositor
+    (waylandsession.Compositor), killed on exit if it is still running. Its windows are
+    looked for on an X server only.
 
     It runs in the C locale unless `environment` says otherwise. With `accessible` it keeps
     the session bus it was given, which must be a private one (see accessibility.py), and
@@ -242,16 +259,12 @@ class Program:
         self.stderr_path = os.path.join(workdir, "program.stderr")
 
     def __enter__(self):
-        env = self.server.environment()
-        env["QT_QPA_PLATFORM"] = "xcb"
+        env = self.server.client_environment()
         for name, value in self.environment.items():
             if value is None:
                 env.pop(name, None)
             else:
                 env[name] = value
-        runtime = os.path.join(self.workdir, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env["XDG_RUNTIME_DIR"] = runtime
         if self.accessible:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         else:
@@ -422,9 +435,7 @@ class Window:
             time.sleep(POLL_SECONDS)
 
 
-# --- WM_DELETE_WINDOW through Xlib -------------------------------------------------------
-# xdotool 3.20160805 can only destroy a window, which is not how a person closes one; a
-# window manager asks the client with a WM_PROTOCOLS message instead, and so do we.
+# --- Client messages through Xlib ---------------------------------------------------------
 
 class _XClientMessageEvent(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
@@ -434,15 +445,17 @@ class _XClientMessageEvent(ctypes.Structure):
 
 
 class _XEvent(ctypes.Union):
-    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xclient", _XClientMessageEvent),
+                ("pad", ctypes.c_long * 24)]
 
 
 _CLIENT_MESSAGE = 33
 _NO_EVENT_MASK = 0
+_PROPERTY_CHANGE_MASK = 1 << 22
 _CURRENT_TIME = 0
 
 
-def send_close_request(display_name, window_id):
+def _xlib():
     xlib = ctypes.CDLL("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -450,10 +463,29 @@ def send_close_request(display_name, window_id):
     xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                 ctypes.POINTER(_XEvent)]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    xlib.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    xlib.XPending.argtypes = [ctypes.c_void_p]
+    xlib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return xlib
+
+
+def _open_display(xlib, display_name):
     display = xlib.XOpenDisplay(display_name.encode())
     if not display:
         raise RuntimeError(f"cannot open display {display_name}")
+    return display
+
+
+# xdotool 3.20160805 can only destroy a window, which is not how a person closes one; a
+# window manager asks the client with a WM_PROTOCOLS message instead, and so do we.
+def send_close_request(display_name, window_id):
+    xlib = _xlib()
+    display = _open_display(xlib, display_name)
     try:
         event = _XEvent()
         event.xclient.type = _CLIENT_MESSAGE
@@ -467,6 +499,73 @@ def send_close_request(display_name, window_id):
     finally:
         # Closing the connection flushes the request.
         xlib.XCloseDisplay(display)
+
+
+class StartupMessages:
+    """The startup notification messages that clients send to the root window, received as
+    a launcher receives them: each comes in pieces of 20 bytes, in client messages of type
+    _NET_STARTUP_INFO_BEGIN and then _NET_STARTUP_INFO, and ends with a NUL byte."""
+
+    def __init__(self, display_name):
+        self._xlib = _xlib()
+        self._display = _open_display(self._xlib, display_name)
+        self._begin = self._xlib.XInternAtom(self._display, b"_NET_STARTUP_INFO_BEGIN", False)
+        self._more = self._xlib.XInternAtom(self._display, b"_NET_STARTUP_INFO", False)
+        self._xlib.XSelectInput(self._display, self._xlib.XDefaultRootWindow(self._display),
+                                _PROPERTY_CHANGE_MASK)
+        # Listening once the server has the selection: a message sent after this is seen.
+        self._xlib.XSync(self._display, False)
+        self._pieces = {}
+        self.messages = []
+
+    def close(self):
+        self._xlib.XCloseDisplay(self._display)
+
+    def _receive(self):
+        event = _XEvent()
+        while self._xlib.XPending(self._display):
+            self._xlib.XNextEvent(self._display, ctypes.byref(event))
+            message = event.xclient
+            if event.type != _CLIENT_MESSAGE or message.format != 8 or \
+                    message.message_type not in (self._begin, self._more):
+                continue
+            # Pieces of one message come from one window; a new beginning drops an old one.
+            if message.message_type == self._begin:
+                self._pieces[message.window] = b""
+            elif message.window not in self._pieces:
+                continue
+            piece = ctypes.string_at(ctypes.addressof(message.data), 20)
+            text = self._pieces[message.window] + piece.split(b"\0", 1)[0]
+            if b"\0" in piece:
+                del self._pieces[message.window]
+                self.messages.append(text.decode(errors="replace"))
+            else:
+                self._pieces[message.window] = text
+
+    def wait_for(self, what, found, timeout=WAIT_SECONDS):
+        """Receives messages until found(messages) holds; fails with those received when the
+        time is up."""
+        deadline = time.monotonic() + timeout
+        connection = self._xlib.XConnectionNumber(self._display)
+        while True:
+            self._receive()
+            if found(self.messages):
+                return
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise AssertionError(f"{what}: the messages were {self.messages}")
+            select.select([connection], [], [], min(left, POLL_SECONDS))
+
+
+def startup_message_fields(message):
+    """The type and the fields of a startup notification message, as in
+    ("remove", {"ID": "..."}) for 'remove: ID=...'. Values may be quoted, with backslashes
+    before quotes and backslashes inside."""
+    kind, _, rest = message.partition(":")
+    fields = {}
+    for key, quoted, plain in re.findall(r'(\w+)=(?:"((?:[^"\\]|\\.)*)"|(\S*))', rest):
+        fields[key] = re.sub(r"\\(.)", r"\1", quoted) if quoted else plain
+    return kind, fields
 
 
 if __name__ == "__main__":
