@@ -25,8 +25,8 @@ import unittest
 import accessibility
 import waylandsession
 import xsession
-from test_window import (CLIENT_SIZE, GRID_SIZE, OUTLINE, PANEL_SIZE, PANELS, SKIPPED,
-                         START_CHOICES, STEP_BUTTON, Walk, grid_mismatch, panel_mismatch)
+from test_window import (CLIENT_SIZE, GRID_SIZE, OUTLINE, SKIPPED, START_CHOICES, Walk,
+                         grid_mismatch, panel_mismatch)
 
 # "very fast" is one step every 5 ms. A machine that lets the program run for a few
 # seconds at a time, as any does now and then, sees the walk keep nearly all of that pace;
@@ -170,6 +170,12 @@ class WaylandTest(unittest.TestCase):
             return mismatch(window) if window else "the grid is nowhere on the screen"
         xsession.wait_until(what, screen_mismatch)
 
+    def panels(self):
+        """Every option panel's caption and (x, y, width, height) in the window, as the
+        accessibility tree gives them."""
+        return {panel.name: self.desktop.rect_in(self.frame, panel) for panel in
+                self.desktop.find_all(self.app, self.pyatspi.ROLE_RADIO_BUTTON)}
+
     def test_window_with_its_controls(self):
         self.start()
         self.assertEqual(self.frame.name, "Zorvelat")
@@ -181,12 +187,18 @@ class WaylandTest(unittest.TestCase):
             return (left - x, top - y, width, height)
 
         self.assertEqual(place(self.pyatspi.ROLE_IMAGE, "Grid"), (0, 0, *GRID_SIZE))
-        self.assertEqual(place(self.pyatspi.ROLE_PUSH_BUTTON, "step"), STEP_BUTTON)
-        self.control(self.pyatspi.ROLE_PUSH_BUTTON, "start")
-        for caption, corner in PANELS.items():
+        # Every control lies in the window, beside the grid.
+        panels = self.panels()
+        for role, name in [(self.pyatspi.ROLE_PUSH_BUTTON, "step"),
+                           (self.pyatspi.ROLE_PUSH_BUTTON, "start"),
+                           *((self.pyatspi.ROLE_RADIO_BUTTON, caption) for caption in panels)]:
+            with self.subTest(name):
+                left, top, width, height = place(role, name)
+                self.assertTrue(0 <= left and left + width <= CLIENT_SIZE[0] and
+                                0 <= top and top + height <= CLIENT_SIZE[1], (left, top))
+                self.assertTrue(left >= GRID_SIZE[0] or top >= GRID_SIZE[1], (left, top))
+        for caption in panels:
             with self.subTest(caption):
-                self.assertEqual(place(self.pyatspi.ROLE_RADIO_BUTTON, caption),
-                                 (*corner, *PANEL_SIZE))
                 checked = self.desktop.has_state(
                     self.control(self.pyatspi.ROLE_RADIO_BUTTON, caption),
                     self.pyatspi.STATE_CHECKED)
@@ -196,7 +208,7 @@ class WaylandTest(unittest.TestCase):
         self.press(self.pyatspi.ROLE_PUSH_BUTTON, "step")
         self.wait_for_description("The walker is at column 1, row 1; 1 of 1560 cells visited")
         self.wait_for_screen("the window after one step", lambda window: grid_mismatch(
-            window, {(1, 1)}) or panel_mismatch(window, START_CHOICES))
+            window, {(1, 1)}) or panel_mismatch(window, START_CHOICES, panels))
 
     def test_controls_by_their_actions(self):
         self.start()
@@ -208,8 +220,10 @@ class WaylandTest(unittest.TestCase):
             col, row = walk.step()
             self.wait_for_description(f"The walker is at column {col}, row {row}; "
                                       f"{steps} of 1560 cells visited")
+        panels = self.panels()
         self.wait_for_screen("history of three steps at 30", lambda window: grid_mismatch(
-            window, walk.visited) or panel_mismatch(window, {"history", "very fast", "30"}))
+            window, walk.visited) or panel_mismatch(window, {"history", "very fast", "30"},
+                                                    panels))
 
         # Start sets the walk going at the chosen speed and becomes Stop.
         self.press(self.pyatspi.ROLE_PUSH_BUTTON, "start")

@@ -150,8 +150,10 @@ class Compositor:
         run_tool(["xdotool", "type", "--delay", "30", text], self.server.environment())
 
     def client_environment(self):
-        """The environment of a Qt program that is to show its windows here, and only here."""
-        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=SOCKET_NAME,
-                   QT_QPA_PLATFORM="wayland")
-        env.pop("DISPLAY", None)
+        """The environment of a Qt program that is to show its windows here, and only here:
+        a Wayland display and no X display, as in a Wayland session without XWayland, and
+        nothing else that says which platform to choose. Qt chooses Wayland on its own."""
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=SOCKET_NAME)
+        for name in ("DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"):
+            env.pop(name, None)
         return env
