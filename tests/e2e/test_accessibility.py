@@ -19,7 +19,7 @@ import unittest
 
 import accessibility
 import xsession
-from test_window import SKIPPED, grid_mismatch
+from test_window import grid_mismatch
 
 options = argparse.Namespace()
 
@@ -136,15 +136,7 @@ def main():
     global options
     options, rest = parser.parse_known_args()
     options.program = os.path.abspath(options.program)
-    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
-    result = program.result
-    if not result.wasSuccessful():
-        return 1
-    no_server = [reason for _, reason in result.skipped if reason.startswith("no X server")]
-    if no_server and len(result.skipped) == result.testsRun:
-        print(f"SKIPPED: {no_server[0]}")
-        return SKIPPED
-    return 0
+    return xsession.run_unittests(rest, "no X server")
 
 
 if __name__ == "__main__":

@@ -25,8 +25,8 @@ import unittest
 import accessibility
 import waylandsession
 import xsession
-from test_window import (CLIENT_SIZE, GRID_SIZE, OUTLINE, SKIPPED, START_CHOICES, Walk,
-                         grid_mismatch, panel_mismatch)
+from test_window import (CLIENT_SIZE, GRID_SIZE, OUTLINE, START_CHOICES, Walk, grid_mismatch,
+                         panel_mismatch)
 
 # "very fast" is one step every 5 ms. A machine that lets the program run for a few
 # seconds at a time, as any does now and then, sees the walk keep nearly all of that pace;
@@ -311,16 +311,7 @@ def main():
     global options
     options, rest = parser.parse_known_args()
     options.program = os.path.abspath(options.program)
-    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
-    result = program.result
-    if not result.wasSuccessful():
-        return 1
-    no_compositor = [reason for _, reason in result.skipped
-                     if reason.startswith("no Wayland compositor")]
-    if no_compositor and len(result.skipped) == result.testsRun:
-        print(f"SKIPPED: {no_compositor[0]}")
-        return SKIPPED
-    return 0
+    return xsession.run_unittests(rest, "no Wayland compositor")
 
 
 if __name__ == "__main__":

@@ -28,8 +28,6 @@ import accessibility
 import xrecord
 import xsession
 
-SKIPPED = 77
-
 CLIENT_SIZE = (658, 629)
 # The grid as the user sees it, which the screenshots are checked against.
 COLS, ROWS, CELL = 39, 40, 10
@@ -874,15 +872,7 @@ def main():
     # The program runs in its own scratch directory.
     options.program = os.path.abspath(options.program)
     options.build_dir = os.path.abspath(options.build_dir)
-    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
-    result = program.result
-    if not result.wasSuccessful():
-        return 1
-    no_server = [reason for _, reason in result.skipped if reason.startswith("no X server")]
-    if no_server and len(result.skipped) == result.testsRun:
-        print(f"SKIPPED: {no_server[0]}")
-        return SKIPPED
-    return 0
+    return xsession.run_unittests(rest, "no X server")
 
 
 if __name__ == "__main__":

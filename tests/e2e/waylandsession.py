@@ -17,7 +17,7 @@ import subprocess
 import tempfile
 import time
 
-from xsession import POLL_SECONDS, STARTUP_SECONDS, Picture, run_tool
+from xsession import POLL_SECONDS, STARTUP_SECONDS, Picture, end_process, run_tool
 
 SOCKET_NAME = "wayland-zorvelat"
 SCREEN_SIZE = (1280, 1024)
@@ -114,13 +114,7 @@ class Compositor:
             time.sleep(POLL_SECONDS)
 
     def __exit__(self, *exc):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         return False
 
     def log(self):

@@ -20,12 +20,15 @@ import signal
 import subprocess
 import sys
 import time
+import unittest
 
 # Waits end as soon as their condition holds; the limits are for a slow machine running a
 # sanitizer build under load, not a measure of speed.
 STARTUP_SECONDS = 60
 WAIT_SECONDS = 60
 POLL_SECONDS = 0.1
+# CTest's code for a test that was skipped.
+SKIPPED = 77
 
 
 class NoXServer(Exception):
@@ -81,6 +84,31 @@ def wait_until(what, mismatch, timeout=WAIT_SECONDS):
         if time.monotonic() > deadline:
             raise AssertionError(f"{what}: {problem}")
         time.sleep(POLL_SECONDS)
+
+
+def end_process(process):
+    """Asks a server that the tests started to end, and makes it end if it does not."""
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def run_unittests(arguments, no_server_reason):
+    """Runs the tests that the unittest arguments name and returns the exit code for CTest:
+    1 when one failed, SKIPPED when every one skipped because its server could not start
+    (its reason begins with no_server_reason), 0 otherwise."""
+    result = unittest.main(argv=[sys.argv[0], *arguments], exit=False, verbosity=2).result
+    if not result.wasSuccessful():
+        return 1
+    no_server = [reason for _, reason in result.skipped if reason.startswith(no_server_reason)]
+    if no_server and len(result.skipped) == result.testsRun:
+        print(f"SKIPPED: {no_server[0]}")
+        return SKIPPED
+    return 0
 
 
 def run_tool(args, env, timeout=WAIT_SECONDS, cwd=None):
@@ -148,13 +176,7 @@ class XServer:
         return self
 
     def __exit__(self, *exc):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         return False
 
     def environment(self):
@@ -225,13 +247,7 @@ class WindowManager:
         return self
 
     def __exit__(self, *exc):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         return False
 
 
