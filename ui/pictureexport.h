@@ -19,7 +19,8 @@ class QWidget;
 // The grid's part of the surface in the surface's own device pixels.
 QImage gridPicture(const QImage& surface, const WalkerState& walker);
 
-// The file name offered for a picture, such as zorvelat-19.47-3000-steps.png.
+// The file name offered for a picture, such as zorvelat-19.47-step-3000.png: the chosen angle
+// in English and the steps taken so far.
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps);
 
 // Where a picture given this path is written: the path, with ".png" added unless it ends in

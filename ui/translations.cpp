@@ -35,14 +35,27 @@ std::vector<std::unique_ptr<QTranslator>> loadTranslators(const QStringList& lan
     return translators;
 }
 
-void installTranslators() {
+std::vector<std::unique_ptr<QTranslator>> userTranslators() {
     const QLocale system = QLocale::system();
     if (system.language() == QLocale::C) {
-        return;
+        return {};
     }
-    for (std::unique_ptr<QTranslator>& translator : loadTranslators(system.uiLanguages())) {
+    return loadTranslators(system.uiLanguages());
+}
+
+void installTranslators() {
+    for (std::unique_ptr<QTranslator>& translator : userTranslators()) {
         QTranslator* installed = translator.release();
         installed->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(installed);
     }
+}
+
+QString translateBeforeStart(const char* context, const char* text) {
+    for (const std::unique_ptr<QTranslator>& translator : userTranslators()) {
+        if (QString translated = translator->translate(context, text); !translated.isNull()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(text);
 }

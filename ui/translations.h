@@ -19,7 +19,14 @@ inline constexpr const char* TranslationsFolder = ":/zorvelat/i18n";
 // without a translation are passed over.
 std::vector<std::unique_ptr<QTranslator>> loadTranslators(const QStringList& languages);
 
+// The translators for the user's languages. As with gettext, a C or POSIX locale for messages
+// keeps the English texts whatever LANGUAGE says.
+std::vector<std::unique_ptr<QTranslator>> userTranslators();
+
 // Installs the translators for the user's languages on the application, which owns them.
-// As with gettext, a C or POSIX locale for messages keeps the English texts whatever LANGUAGE
-// says. Call once the application exists and before the window is built.
+// Call once the application exists and before the window is built.
 void installTranslators();
+
+// The text in the user's language, from the program's own translation, for a start that fails
+// before there is an application to install the translators on.
+QString translateBeforeStart(const char* context, const char* text);
