@@ -36,6 +36,14 @@ file(GLOB catalogues ${TS_DIR}/zorvelat_*.ts)
 foreach(ts IN LISTS catalogues)
     get_filename_component(name ${ts} NAME_WE)
     run(${LCONVERT} -i ${ts} -o ${WORK}/${name}.po)
+    # lconvert marks its messages' contexts as such only when a catalogue has one already; a
+    # new language's empty file has none, and its contexts would be read back as comments.
+    file(READ ${WORK}/${name}.po po)
+    if(NOT po MATCHES "X-Qt-Contexts: true")
+        string(REPLACE "\"Content-Transfer-Encoding: 8bit\\n\"\n"
+            "\"Content-Transfer-Encoding: 8bit\\n\"\n\"X-Qt-Contexts: true\\n\"\n" po "${po}")
+        file(WRITE ${WORK}/${name}.po "${po}")
+    endif()
     run(${MSGMERGE} --quiet -o ${WORK}/${name}.merged.po ${WORK}/${name}.po
         ${WORK}/zorvelat.pot)
     run(${MSGATTRIB} --no-obsolete -o ${WORK}/${name}.merged.po ${WORK}/${name}.merged.po)

@@ -3,6 +3,8 @@
 // The program's command line.
 #include "ui/commandline.h"
 
+#include "ui/translations.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -97,6 +99,10 @@ QString leftoverProblem(const QStringList& arguments) {
 }
 
 QString unwritableOutputMessage(const QString& reason) {
+    // Standard output may be found closed before there is an application to hold translators.
     return QStringLiteral("zorvelat: %1\n")
-        .arg(CommandLine::tr("cannot write to standard output: %1").arg(reason));
+        .arg(translateBeforeStart(
+                 "CommandLine",
+                 QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output: %1"))
+                 .arg(reason));
 }

@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 constexpr int exitFailure = 1;
@@ -28,18 +30,23 @@ int main(int argc, char* argv[]) {
     }
     const CommandLine commandLine = readCommandLine(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
+        const auto cannotWrite = [] {
+            writeWhole(stderr,
+                       unwritableOutputMessage(QString::fromLocal8Bit(std::strerror(errno))));
+            return exitFailure;
+        };
+        // The application opens files of its own, one of which would take the place of a
+        // closed standard output.
+        if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+            return cannotWrite();
+        }
         // Help and the version need no display: a core application is enough to hold the
         // translators, the program's and Qt's, which lays out the help.
         const QCoreApplication core(argc, argv);
         installTranslators();
         const QString message =
             commandLine.action == CommandLine::Action::ShowHelp ? helpText() : versionText();
-        if (!writeWhole(stdout, message)) {
-            writeWhole(stderr,
-                       unwritableOutputMessage(QString::fromLocal8Bit(std::strerror(errno))));
-            return exitFailure;
-        }
-        return 0;
+        return writeWhole(stdout, message) ? 0 : cannotWrite();
     }
     // A file-size limit then makes a write fail with its reason, which a save reports, where
     // the signal would end the program and the walk with it.

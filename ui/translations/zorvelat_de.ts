@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
@@ -20,7 +20,7 @@
         <translation>Aufruf: zorvelat [Optionen]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>Die Standardoptionen von Qt gelten ebenso, darunter -platform NAME, -display DISPLAY
 und -style STIL; siehe zorvelat(1).</translation>
@@ -30,15 +30,15 @@ und -style STIL; siehe zorvelat(1).</translation>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>„zorvelat --help“ zeigt mehr.</translation>
     </message>
     <message>
@@ -57,22 +57,28 @@ und -style STIL; siehe zorvelat(1).</translation>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>Besuchte Zellen: %1 von %2</numerusform><numerusform>Besuchte Zellen: %1 von %2</numerusform></translation>
+        <translation>
+            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
+            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Noch keine Schritte</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Zelle des Wanderers: Spalte %1, Zeile %2, wo er beginnt</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>Zurückgelegt: %1 Schritt</numerusform><numerusform>Zurückgelegt: %1 Schritte</numerusform></translation>
+        <translation>
+            <numerusform>Zurückgelegt: %1 Schritt</numerusform>
+            <numerusform>Zurückgelegt: %1 Schritte</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Zelle des Wanderers: Spalte %1, Zeile %2</translation>
     </message>
     <message>
@@ -150,7 +156,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>kein Bildschirm verfügbar</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>die Skalierung des Bildschirms</translation>
     </message>
     <message>
@@ -210,11 +216,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>Der Wanderer steht in Spalte %1, Zeile %2; %3 von %4 Zellen besucht</numerusform><numerusform>Der Wanderer steht in Spalte %1, Zeile %2; %3 von %4 Zellen besucht</numerusform></translation>
+        <translation>
+            <numerusform>Der Wanderer steht in Spalte %1, Zeile %2; %3 von %4 Zellen besucht</numerusform>
+            <numerusform>Der Wanderer steht in Spalte %1, Zeile %2; %3 von %4 Zellen besucht</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +231,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Licht zwischen Spiegeln verfolgen</translation>
     </message>
     <message>
@@ -230,7 +239,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Zorvelat zeigt das Reflexionsgesetz bei der Arbeit. Ein Wanderer durchquert ein Feld aus 39 mal 40 Zellen, eine Zelle nach der anderen, und wann immer sein nächster Schritt das Feld verlassen würde, wird er an der Wand gespiegelt, wie ein Lichtstrahl zwischen Spiegeln oder eine Kugel auf dem Billardtisch: Er verlässt jede Wand in dem Winkel, in dem er sie getroffen hat.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>Wählen Sie, wie steil der Weg ist, und sehen Sie zu, wie die Steilheit und die Größe des Feldes bestimmen, wohin der Wanderer geht. Manche Wege schließen sich nach wenigen Abprallern, andere führen umher, bis sie den größten Teil des Feldes durchquert haben, und der Verlauf des Wanderers zeigt, welche Zellen ein Weg nie erreicht: Der steilste trifft nur die Hälfte von ihnen.</translation>
     </message>
     <message>
@@ -347,7 +356,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>B&lt;zorvelat&gt; öffnet ein Fenster mit einem Feld aus 39 mal 40 Zellen.  Ein Wanderer durchquert das Feld Zelle für Zelle nach einem kurzen, sich wiederholenden Muster von Schritten.  Würde ein Schritt das Feld verlassen, wird er an der Wand gespiegelt, so dass der Wanderer zwischen den vier Wänden hin- und herspringt wie ein Lichtstrahl zwischen Spiegeln.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Die Schaltfläche B&lt;Schritt&gt; macht einen Schritt; die Schaltfläche B&lt;Start&gt;/B&lt;Stopp&gt; setzt die Wanderung in Gang oder hält sie an.  Die Optionsfelder wählen, was gezeigt wird (nur die Zelle des Wanderers oder jede Zelle, die er besucht hat), das Tempo (ein Schritt alle 1000, 50 oder 5 Millisekunden) und den Winkel (eine Zeile auf je 1, 2, 3 oder 4 Spalten).  Ein Rechtsklick auf das Raster, die Menütaste oder Umschalt+F10 öffnet das Menü des Rasters: das Bild des Rasters kopieren, es als PNG-Datei speichern, die Wanderung neu beginnen oder die Version zeigen.  Das Schließen des Fensters beendet das Programm; zwischen zwei Läufen bleibt nichts erhalten.</translation>
     </message>
@@ -452,7 +461,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Version und Lizenz zeigen und beenden.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Die Standardoptionen von Qt gelten wie in jedem Qt-Programm, darunter:</translation>
     </message>
@@ -557,7 +566,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Der Wayland-Compositor, wenn die Wayland-Plattform von Qt verwendet wird.</translation>
     </message>
@@ -579,7 +588,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Die Skalierungseinstellungen von Qt; eine, in der das Fenster nicht gezeichnet werden kann, beendet das Programm mit 1.</translation>
     </message>
@@ -590,7 +599,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Die Sprache des Fensters und der Meldungen des Programms, die erste davon, die gesetzt ist: Englisch oder eine von @ZORVELAT_LANGUAGE_LIST@.  In der C-Locale bleibt das Programm englisch.</translation>
     </message>
@@ -601,7 +610,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Wie Zahlen geschrieben werden, die erste davon, die gesetzt ist: das Dezimaltrennzeichen der Winkel und die Gruppierung der Zahlen.</translation>
     </message>
@@ -612,7 +621,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Eine durch Doppelpunkte getrennte Liste von Sprachen, die vor der eigenen der Locale gewünscht sind, etwa B&lt;fr:de&gt;.</translation>
     </message>

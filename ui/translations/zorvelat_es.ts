@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
@@ -20,7 +20,7 @@
         <translation>Uso: zorvelat [opciones]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>También funcionan las opciones estándar de Qt, entre ellas -platform NOMBRE, -display PANTALLA
 y -style ESTILO; consulte zorvelat(1).</translation>
@@ -30,15 +30,15 @@ y -style ESTILO; consulte zorvelat(1).</translation>
         <translation>Publicado bajo la licencia MIT.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>Pruebe «zorvelat --help» para más información.</translation>
     </message>
     <message>
@@ -57,22 +57,28 @@ y -style ESTILO; consulte zorvelat(1).</translation>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>%1 celda visitada de %2</numerusform><numerusform>%1 celdas visitadas de %2</numerusform></translation>
+        <translation>
+            <numerusform>%1 celda visitada de %2</numerusform>
+            <numerusform>%1 celdas visitadas de %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Aún no hay pasos</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Celda del caminante: columna %1, fila %2, donde empieza</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>%1 paso dado</numerusform><numerusform>%1 pasos dados</numerusform></translation>
+        <translation>
+            <numerusform>%1 paso dado</numerusform>
+            <numerusform>%1 pasos dados</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Celda del caminante: columna %1, fila %2</translation>
     </message>
     <message>
@@ -150,7 +156,7 @@ Do you want to replace it?</source>
         <translation>no hay ninguna pantalla disponible</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>la escala de la pantalla</translation>
     </message>
     <message>
@@ -210,11 +216,14 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>El caminante está en la columna %1, fila %2; %3 celda visitada de %4</numerusform><numerusform>El caminante está en la columna %1, fila %2; %3 celdas visitadas de %4</numerusform></translation>
+        <translation>
+            <numerusform>El caminante está en la columna %1, fila %2; %3 celda visitada de %4</numerusform>
+            <numerusform>El caminante está en la columna %1, fila %2; %3 celdas visitadas de %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +231,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Un rayo que rebota entre espejos</translation>
     </message>
     <message>
@@ -230,7 +239,7 @@ Do you want to replace it?</source>
         <translation>Zorvelat muestra la ley de la reflexión en acción. Un caminante cruza un campo de 39 por 40 celdas, una celda cada vez, y siempre que su siguiente paso lo sacaría del campo, se refleja en la pared, como un rayo de luz entre espejos o una bola en una mesa de billar: sale de cada pared con el mismo ángulo con el que llegó.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>Elija la inclinación del camino y observe cómo la inclinación y el tamaño del campo deciden adónde va el caminante. Algunos caminos se cierran sobre sí mismos tras unos pocos rebotes, otros vagan hasta haber cruzado casi todo el campo, y el historial del caminante muestra qué celdas no alcanza nunca un camino: el más inclinado solo pisa la mitad de ellas.</translation>
     </message>
     <message>
@@ -347,7 +356,7 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; abre una ventana con un campo de 39 por 40 celdas.  Un caminante cruza el campo celda a celda según un breve patrón de pasos que se repite.  Cuando un paso lo sacaría del campo, se refleja en la pared, de modo que el caminante rebota entre las cuatro paredes como un rayo de luz entre espejos.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>El botón B&lt;avanzar&gt; da un paso; el botón B&lt;iniciar&gt;/B&lt;detener&gt; pone en marcha el recorrido o lo detiene.  Los paneles de opciones eligen qué se muestra (solo la celda del caminante, o cada celda que ha visitado), la velocidad (un paso cada 1000, 50 o 5 milisegundos) y el ángulo (una fila por cada 1, 2, 3 o 4 columnas).  Un clic derecho en la cuadrícula, la tecla Menú o Mayús+F10 abre el menú de la cuadrícula: copiar la imagen de la cuadrícula, guardarla como archivo PNG, reiniciar el recorrido o mostrar la versión.  Cerrar la ventana termina el programa; no se guarda nada entre una ejecución y otra.</translation>
     </message>
@@ -452,7 +461,7 @@ Do you want to replace it?</source>
         <translation>Mostrar la versión y la licencia, y salir.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Las opciones estándar de Qt funcionan como en cualquier programa Qt, entre ellas:</translation>
     </message>
@@ -557,7 +566,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>El compositor de Wayland, cuando se usa la plataforma Wayland de Qt.</translation>
     </message>
@@ -579,7 +588,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Los ajustes de escala de Qt; una escala a la que no se puede dibujar la ventana termina el programa con 1.</translation>
     </message>
@@ -590,7 +599,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>El idioma de la ventana y de los mensajes del programa, la primera de ellas que esté definida: inglés o uno de @ZORVELAT_LANGUAGE_LIST@.  Con la configuración regional C, el programa sigue en inglés.</translation>
     </message>
@@ -601,7 +610,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Cómo se escriben los números, la primera de ellas que esté definida: el separador decimal de los ángulos y la agrupación de las cifras.</translation>
     </message>
@@ -612,7 +621,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Una lista de idiomas separados por dos puntos, preferidos antes que el de la configuración regional, como B&lt;fr:de&gt;.</translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
@@ -17,33 +17,33 @@
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
-        <translation>Utilisation : zorvelat [options]</translation>
+        <translation>Utilisation&#xa0;: zorvelat [options]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>Les options standard de Qt fonctionnent aussi, entre autres -platform NOM, -display ÉCRAN
-et -style STYLE ; voir zorvelat(1).</translation>
+et -style STYLE&#xa0;; voir zorvelat(1).</translation>
     </message>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Publié sous la licence MIT.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
-        <translation>Option inconnue « %1 ».</translation>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
-        <translation>Essayez « zorvelat --help » pour en savoir plus.</translation>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;zorvelat --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -57,23 +57,29 @@ et -style STYLE ; voir zorvelat(1).</translation>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>%1 case visitée sur %2</numerusform><numerusform>%1 cases visitées sur %2</numerusform></translation>
+        <translation>
+            <numerusform>%1 case visitée sur %2</numerusform>
+            <numerusform>%1 cases visitées sur %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Aucun pas pour l’instant</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
-        <translation>Case du marcheur : colonne %1, ligne %2, son point de départ</translation>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2, son point de départ</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>%1 pas effectué</numerusform><numerusform>%1 pas effectués</numerusform></translation>
+        <translation>
+            <numerusform>%1 pas effectué</numerusform>
+            <numerusform>%1 pas effectués</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
-        <translation>Case du marcheur : colonne %1, ligne %2</translation>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2</translation>
     </message>
     <message>
         <source>&amp;Copy picture</source>
@@ -109,7 +115,7 @@ et -style STYLE ; voir zorvelat(1).</translation>
     <message>
         <source>The picture could not be saved to %1:
 %2</source>
-        <translation>L’image n’a pas pu être enregistrée dans %1 :
+        <translation>L’image n’a pas pu être enregistrée dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -132,7 +138,7 @@ et -style STYLE ; voir zorvelat(1).</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -143,19 +149,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
-        <translation>impossible d’ouvrir un écran (%1) ; il faut un bureau graphique</translation>
+        <translation>impossible d’ouvrir un écran (%1)&#xa0;; il faut un bureau graphique</translation>
     </message>
     <message>
         <source>no screen is available</source>
         <translation>aucun écran n’est disponible</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>l’échelle de l’écran</translation>
     </message>
     <message>
         <source>cannot draw the window at this scale (%1): %2</source>
-        <translation>impossible de dessiner la fenêtre à cette échelle (%1) : %2</translation>
+        <translation>impossible de dessiner la fenêtre à cette échelle (%1)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -210,11 +216,14 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>Le marcheur est en colonne %1, ligne %2 ; %3 case visitée sur %4</numerusform><numerusform>Le marcheur est en colonne %1, ligne %2 ; %3 cases visitées sur %4</numerusform></translation>
+        <translation>
+            <numerusform>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 case visitée sur %4</numerusform>
+            <numerusform>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 cases visitées sur %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,20 +231,20 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Un rayon qui rebondit entre miroirs</translation>
     </message>
     <message>
         <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
-        <translation>Zorvelat montre la loi de la réflexion à l’œuvre. Un marcheur traverse un champ de 39 cases sur 40, une case à la fois, et chaque fois que son prochain pas le ferait sortir du champ, il est réfléchi par le mur, comme un rayon de lumière entre des miroirs ou une boule sur un billard : il quitte chaque mur sous l’angle sous lequel il l’a atteint.</translation>
+        <translation>Zorvelat montre la loi de la réflexion à l’œuvre. Un marcheur traverse un champ de 39 cases sur 40, une case à la fois, et chaque fois que son prochain pas le ferait sortir du champ, il est réfléchi par le mur, comme un rayon de lumière entre des miroirs ou une boule sur un billard&#xa0;: il quitte chaque mur sous l’angle sous lequel il l’a atteint.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
-        <translation>Choisissez la pente du chemin et regardez comment la pente et la taille du champ décident où va le marcheur. Certains chemins se referment sur eux-mêmes après quelques rebonds, d’autres errent jusqu’à avoir traversé presque tout le champ, et l’historique du marcheur montre les cases qu’un chemin n’atteint jamais : le plus pentu ne passe que sur la moitié d’entre elles.</translation>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <translation>Choisissez la pente du chemin et regardez comment la pente et la taille du champ décident où va le marcheur. Certains chemins se referment sur eux-mêmes après quelques rebonds, d’autres errent jusqu’à avoir traversé presque tout le champ, et l’historique du marcheur montre les cases qu’un chemin n’atteint jamais&#xa0;: le plus pentu ne passe que sur la moitié d’entre elles.</translation>
     </message>
     <message>
         <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>
-        <translation>Quatre angles : une ligne pour 1, 2, 3 ou 4 colonnes</translation>
+        <translation>Quatre angles&#xa0;: une ligne pour 1, 2, 3 ou 4 colonnes</translation>
     </message>
     <message>
         <source>Three speeds, or one step at a time</source>
@@ -283,11 +292,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>The walker’s history after a few hundred steps at the “30” angle</source>
-        <translation>L’historique du marcheur après quelques centaines de pas à l’angle « 30 »</translation>
+        <translation>L’historique du marcheur après quelques centaines de pas à l’angle «&#xa0;30&#xa0;»</translation>
     </message>
     <message>
         <source>The first release: the walker on a grid of 39 by 40 cells with four angles, three speeds and two views, a picture of the grid to copy or save, and the program in eleven languages.</source>
-        <translation>La première version : le marcheur sur une grille de 39 cases sur 40 avec quatre angles, trois vitesses et deux affichages, une image de la grille à copier ou à enregistrer, et le programme en onze langues.</translation>
+        <translation>La première version&#xa0;: le marcheur sur une grille de 39 cases sur 40 avec quatre angles, trois vitesses et deux affichages, une image de la grille à copier ou à enregistrer, et le programme en onze langues.</translation>
     </message>
     <message>
         <source>ZORVELAT</source>
@@ -347,9 +356,9 @@ Voulez-vous le remplacer ?</translation>
         <translation>B&lt;zorvelat&gt; ouvre une fenêtre avec un champ de 39 cases sur 40.  Un marcheur traverse le champ une case à la fois selon un court motif de pas qui se répète.  Quand un pas le ferait sortir du champ, il est réfléchi par le mur, si bien que le marcheur rebondit entre les quatre murs comme un rayon de lumière entre des miroirs.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Le bouton B&lt;avancer&gt; fait un pas ; le bouton B&lt;démarrer&gt;/B&lt;arrêter&gt; lance la marche ou l’arrête.  Les panneaux d’options choisissent ce qui est affiché (seulement la case du marcheur, ou chaque case qu’il a visitée), la vitesse (un pas toutes les 1000, 50 ou 5 millisecondes) et l’angle (une ligne pour 1, 2, 3 ou 4 colonnes).  Un clic droit sur la grille, la touche Menu ou Maj+F10 ouvre le menu de la grille : copier l’image de la grille, l’enregistrer en fichier PNG, recommencer la marche ou afficher la version.  Fermer la fenêtre termine le programme ; rien n’est conservé d’une exécution à l’autre.</translation>
+        <translation>Le bouton B&lt;avancer&gt; fait un pas&#xa0;; le bouton B&lt;démarrer&gt;/B&lt;arrêter&gt; lance la marche ou l’arrête.  Les panneaux d’options choisissent ce qui est affiché (seulement la case du marcheur, ou chaque case qu’il a visitée), la vitesse (un pas toutes les 1000, 50 ou 5 millisecondes) et l’angle (une ligne pour 1, 2, 3 ou 4 colonnes).  Un clic droit sur la grille, la touche Menu ou Maj+F10 ouvre le menu de la grille&#xa0;: copier l’image de la grille, l’enregistrer en fichier PNG, recommencer la marche ou afficher la version.  Fermer la fenêtre termine le programme&#xa0;; rien n’est conservé d’une exécution à l’autre.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -366,7 +375,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Passer d’un bouton à l’autre et d’un groupe d’options à l’autre ; chaque groupe est un seul arrêt, sur son option choisie.</translation>
+        <translation>Passer d’un bouton à l’autre et d’un groupe d’options à l’autre&#xa0;; chaque groupe est un seul arrêt, sur son option choisie.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -388,7 +397,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Choose the focused option; Space also presses the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Choisir l’option qui a le focus ; Espace appuie aussi sur le bouton qui a le focus.</translation>
+        <translation>Choisir l’option qui a le focus&#xa0;; Espace appuie aussi sur le bouton qui a le focus.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>
@@ -452,9 +461,9 @@ Voulez-vous le remplacer ?</translation>
         <translation>Afficher la version et la licence, et quitter.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Les options standard de Qt fonctionnent comme dans tout programme Qt, entre autres :</translation>
+        <translation>Les options standard de Qt fonctionnent comme dans tout programme Qt, entre autres&#xa0;:</translation>
     </message>
     <message>
         <source>B&lt;-platform&gt;I&lt; name&gt;</source>
@@ -492,7 +501,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt ignore celles de ses propres options qu’il ne connaît pas ; le programme n’accepte ni argument ni option à deux tirets autres que les siennes, et le dit dès que Qt a démarré.</translation>
+        <translation>Qt ignore celles de ses propres options qu’il ne connaît pas&#xa0;; le programme n’accepte ni argument ni option à deux tirets autres que les siennes, et le dit dès que Qt a démarré.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>
@@ -531,7 +540,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>La ligne de commande était fausse : une option inconnue ou un argument.</translation>
+        <translation>La ligne de commande était fausse&#xa0;: une option inconnue ou un argument.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>
@@ -557,7 +566,7 @@ Voulez-vous le remplacer ?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Le compositeur Wayland, quand la plateforme Wayland de Qt est utilisée.</translation>
     </message>
@@ -579,9 +588,9 @@ Voulez-vous le remplacer ?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Les réglages d’échelle de Qt ; une échelle à laquelle la fenêtre ne peut pas être dessinée termine le programme avec 1.</translation>
+        <translation>Les réglages d’échelle de Qt&#xa0;; une échelle à laquelle la fenêtre ne peut pas être dessinée termine le programme avec 1.</translation>
     </message>
     <message>
         <source>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</source>
@@ -590,9 +599,9 @@ Voulez-vous le remplacer ?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>La langue de la fenêtre et des messages du programme, la première de ces variables qui est définie : l’anglais ou l’une de @ZORVELAT_LANGUAGE_LIST@.  Avec la locale C, le programme reste en anglais.</translation>
+        <translation>La langue de la fenêtre et des messages du programme, la première de ces variables qui est définie&#xa0;: l’anglais ou l’une de @ZORVELAT_LANGUAGE_LIST@.  Avec la locale C, le programme reste en anglais.</translation>
     </message>
     <message>
         <source>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</source>
@@ -601,9 +610,9 @@ Voulez-vous le remplacer ?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>L’écriture des nombres, la première de ces variables qui est définie : le séparateur décimal des angles et le groupement des chiffres des nombres.</translation>
+        <translation>L’écriture des nombres, la première de ces variables qui est définie&#xa0;: le séparateur décimal des angles et le groupement des chiffres des nombres.</translation>
     </message>
     <message>
         <source>B&lt;LANGUAGE&gt;</source>
@@ -612,7 +621,7 @@ Voulez-vous le remplacer ?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Une liste de langues séparées par des deux-points, voulues avant celle de la locale, comme B&lt;fr:de&gt;.</translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
@@ -20,7 +20,7 @@
         <translation>Uso: zorvelat [opzioni]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>Funzionano anche le opzioni standard di Qt, tra cui -platform NOME, -display SCHERMO
 e -style STILE; vedere zorvelat(1).</translation>
@@ -30,15 +30,15 @@ e -style STILE; vedere zorvelat(1).</translation>
         <translation>Distribuito con la licenza MIT.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>Provare «zorvelat --help» per maggiori informazioni.</translation>
     </message>
     <message>
@@ -57,22 +57,28 @@ e -style STILE; vedere zorvelat(1).</translation>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>%1 cella visitata su %2</numerusform><numerusform>%1 celle visitate su %2</numerusform></translation>
+        <translation>
+            <numerusform>%1 cella visitata su %2</numerusform>
+            <numerusform>%1 celle visitate su %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Ancora nessun passo</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Cella del camminatore: colonna %1, riga %2, dove parte</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>%1 passo fatto</numerusform><numerusform>%1 passi fatti</numerusform></translation>
+        <translation>
+            <numerusform>%1 passo fatto</numerusform>
+            <numerusform>%1 passi fatti</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Cella del camminatore: colonna %1, riga %2</translation>
     </message>
     <message>
@@ -150,7 +156,7 @@ Sostituirlo?</translation>
         <translation>nessuno schermo disponibile</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>la scala dello schermo</translation>
     </message>
     <message>
@@ -210,11 +216,14 @@ Sostituirlo?</translation>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>Il camminatore è alla colonna %1, riga %2; %3 cella visitata su %4</numerusform><numerusform>Il camminatore è alla colonna %1, riga %2; %3 celle visitate su %4</numerusform></translation>
+        <translation>
+            <numerusform>Il camminatore è alla colonna %1, riga %2; %3 cella visitata su %4</numerusform>
+            <numerusform>Il camminatore è alla colonna %1, riga %2; %3 celle visitate su %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +231,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Un raggio che rimbalza tra specchi</translation>
     </message>
     <message>
@@ -230,7 +239,7 @@ Sostituirlo?</translation>
         <translation>Zorvelat mostra la legge della riflessione all’opera. Un camminatore attraversa un campo di 39 per 40 celle, una cella alla volta, e ogni volta che il passo successivo lo porterebbe fuori dal campo viene riflesso dalla parete, come un raggio di luce tra specchi o una palla su un tavolo da biliardo: lascia ogni parete con lo stesso angolo con cui l’ha raggiunta.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>Scegli quanto è ripido il percorso e osserva come la pendenza e la grandezza del campo decidono dove va il camminatore. Alcuni percorsi si richiudono su sé stessi dopo pochi rimbalzi, altri vagano finché non hanno attraversato quasi tutto il campo, e la cronologia del camminatore mostra quali celle un percorso non raggiunge mai: il più ripido ne tocca solo la metà.</translation>
     </message>
     <message>
@@ -347,7 +356,7 @@ Sostituirlo?</translation>
         <translation>B&lt;zorvelat&gt; apre una finestra con un campo di 39 per 40 celle.  Un camminatore attraversa il campo una cella alla volta secondo un breve schema di passi che si ripete.  Quando un passo lo porterebbe fuori dal campo, viene riflesso dalla parete, così che il camminatore rimbalza tra le quattro pareti come un raggio di luce tra specchi.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Il pulsante B&lt;avanzare&gt; fa un passo; il pulsante B&lt;avviare&gt;/B&lt;fermare&gt; avvia il percorso o lo ferma.  I pannelli delle opzioni scelgono che cosa si vede (solo la cella del camminatore, o ogni cella che ha visitato), la velocità (un passo ogni 1000, 50 o 5 millisecondi) e l’angolo (una riga ogni 1, 2, 3 o 4 colonne).  Un clic destro sulla griglia, il tasto Menu o Maiusc+F10 apre il menu della griglia: copiare l’immagine della griglia, salvarla come file PNG, ricominciare il percorso o mostrare la versione.  Chiudere la finestra termina il programma; tra un’esecuzione e l’altra non si conserva nulla.</translation>
     </message>
@@ -452,7 +461,7 @@ Sostituirlo?</translation>
         <translation>Mostrare la versione e la licenza, e uscire.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Le opzioni standard di Qt funzionano come in ogni programma Qt, tra cui:</translation>
     </message>
@@ -557,7 +566,7 @@ Sostituirlo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Il compositor Wayland, quando si usa la piattaforma Wayland di Qt.</translation>
     </message>
@@ -579,7 +588,7 @@ Sostituirlo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Le impostazioni di scala di Qt; una scala a cui la finestra non si può disegnare termina il programma con 1.</translation>
     </message>
@@ -590,7 +599,7 @@ Sostituirlo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>La lingua della finestra e dei messaggi del programma, la prima di queste variabili che è impostata: inglese o una tra @ZORVELAT_LANGUAGE_LIST@.  Con la localizzazione C il programma resta in inglese.</translation>
     </message>
@@ -601,7 +610,7 @@ Sostituirlo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Come si scrivono i numeri, la prima di queste variabili che è impostata: il separatore decimale degli angoli e il raggruppamento delle cifre.</translation>
     </message>
@@ -612,7 +621,7 @@ Sostituirlo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Un elenco di lingue separate da due punti, preferite a quella della localizzazione, come B&lt;fr:de&gt;.</translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
@@ -20,7 +20,7 @@
         <translation>使い方: zorvelat [オプション]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>Qt の標準オプションも使えます。たとえば -platform 名前、-display ディスプレイ、
 -style スタイルなど。zorvelat(1) を参照してください。</translation>
@@ -30,15 +30,15 @@ and -style STYLE; see zorvelat(1).</source>
         <translation>MIT ライセンスで公開されています。</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>不明なオプション「%1」です。</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>詳しくは「zorvelat --help」を実行してください。</translation>
     </message>
     <message>
@@ -57,22 +57,26 @@ and -style STYLE; see zorvelat(1).</source>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>訪れたマス: %2 マス中 %1 マス</numerusform></translation>
+        <translation>
+            <numerusform>訪れたマス: %2 マス中 %1 マス</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>まだ 1 歩も進んでいません</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>ウォーカーのマス: %1 列、%2 行 (出発点)</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>進んだ歩数: %1 歩</numerusform></translation>
+        <translation>
+            <numerusform>進んだ歩数: %1 歩</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>ウォーカーのマス: %1 列、%2 行</translation>
     </message>
     <message>
@@ -150,7 +154,7 @@ Do you want to replace it?</source>
         <translation>利用できる画面がありません</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>画面の拡大率</translation>
     </message>
     <message>
@@ -210,11 +214,13 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>ウォーカーは %1 列、%2 行にいます。%4 マス中 %3 マスを訪れました</numerusform></translation>
+        <translation>
+            <numerusform>ウォーカーは %1 列、%2 行にいます。%4 マス中 %3 マスを訪れました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +228,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>鏡の間で跳ね返る光線を眺める</translation>
     </message>
     <message>
@@ -230,7 +236,7 @@ Do you want to replace it?</source>
         <translation>Zorvelat は反射の法則のはたらきを見せます。ウォーカーは 39 × 40 マスの盤面を 1 マスずつ横切り、次の一歩が盤面の外に出てしまうときは、鏡の間の光線やビリヤード台の球のように壁で反射します。どの壁からも、入ってきたときと同じ角度で離れていきます。</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>道筋の傾きを選び、傾きと盤面の大きさがウォーカーの行き先をどう決めるかを眺めましょう。数回跳ね返っただけで閉じてしまう道筋もあれば、盤面のほとんどを横切るまでさまよう道筋もあります。ウォーカーの履歴を見ると、道筋が決してたどり着かないマスがわかります。いちばん急な道筋は、マスの半分にしか止まりません。</translation>
     </message>
     <message>
@@ -347,7 +353,7 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; は 39 × 40 マスの盤面をもつウィンドウを開きます。ウォーカーは短い動きのパターンを繰り返して、盤面を 1 マスずつ横切ります。一歩が盤面の外に出てしまうときは壁で反射するので、ウォーカーは鏡の間の光線のように 4 つの壁の間を跳ね返ります。</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>B&lt;1 歩&gt; ボタンは 1 歩進めます。B&lt;開始&gt;/B&lt;停止&gt; ボタンは歩行を始めたり止めたりします。オプションのパネルでは、表示するもの (ウォーカーのいるマスだけか、訪れたすべてのマスか)、速度 (1000、50、5 ミリ秒ごとに 1 歩)、角度 (1、2、3、4 列ごとに 1 行) を選びます。マス目の右クリック、メニューキー、Shift+F10 でマス目のメニューが開きます。マス目の画像のコピー、PNG ファイルへの保存、歩行のやり直し、バージョンの表示ができます。ウィンドウを閉じるとプログラムは終了し、実行の間で何も保存されません。</translation>
     </message>
@@ -452,7 +458,7 @@ Do you want to replace it?</source>
         <translation>バージョンとライセンスを表示して終了します。</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Qt の標準オプションは、ほかの Qt のプログラムと同じように使えます。たとえば次のものです:</translation>
     </message>
@@ -557,7 +563,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Qt の Wayland プラットフォームを使うときの Wayland コンポジター。</translation>
     </message>
@@ -579,7 +585,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Qt の拡大率の設定。ウィンドウを描画できない拡大率のときは、プログラムは 1 で終了します。</translation>
     </message>
@@ -590,7 +596,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>ウィンドウとプログラムのメッセージの言語。設定されている最初の変数に従います: 英語、または @ZORVELAT_LANGUAGE_LIST@ のいずれか。C ロケールではプログラムは英語のままです。</translation>
     </message>
@@ -601,7 +607,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>数値の書き方。設定されている最初の変数に従います: 角度の小数点記号と、数の桁区切り。</translation>
     </message>
@@ -612,7 +618,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>ロケールの言語より優先する言語を、コロンで区切って並べたもの。たとえば B&lt;fr:de&gt;。</translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
@@ -20,7 +20,7 @@
         <translation>Gebruik: zorvelat [opties]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>De standaardopties van Qt werken ook, waaronder -platform NAAM, -display SCHERM
 en -style STIJL; zie zorvelat(1).</translation>
@@ -30,15 +30,15 @@ en -style STIJL; zie zorvelat(1).</translation>
         <translation>Uitgegeven onder de MIT-licentie.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>Onbekende optie ‘%1’.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>Probeer ‘zorvelat --help’ voor meer informatie.</translation>
     </message>
     <message>
@@ -57,22 +57,28 @@ en -style STIJL; zie zorvelat(1).</translation>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>Bezochte cellen: %1 van %2</numerusform><numerusform>Bezochte cellen: %1 van %2</numerusform></translation>
+        <translation>
+            <numerusform>Bezochte cellen: %1 van %2</numerusform>
+            <numerusform>Bezochte cellen: %1 van %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Nog geen stappen</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Cel van de wandelaar: kolom %1, rij %2, waar hij begint</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>%1 stap gezet</numerusform><numerusform>%1 stappen gezet</numerusform></translation>
+        <translation>
+            <numerusform>%1 stap gezet</numerusform>
+            <numerusform>%1 stappen gezet</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Cel van de wandelaar: kolom %1, rij %2</translation>
     </message>
     <message>
@@ -150,7 +156,7 @@ Wilt u het vervangen?</translation>
         <translation>er is geen scherm beschikbaar</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>de schaal van het scherm</translation>
     </message>
     <message>
@@ -210,11 +216,14 @@ Wilt u het vervangen?</translation>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>De wandelaar staat in kolom %1, rij %2; %3 van %4 cellen bezocht</numerusform><numerusform>De wandelaar staat in kolom %1, rij %2; %3 van %4 cellen bezocht</numerusform></translation>
+        <translation>
+            <numerusform>De wandelaar staat in kolom %1, rij %2; %3 van %4 cellen bezocht</numerusform>
+            <numerusform>De wandelaar staat in kolom %1, rij %2; %3 van %4 cellen bezocht</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +231,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Een straal tussen spiegels volgen</translation>
     </message>
     <message>
@@ -230,7 +239,7 @@ Wilt u het vervangen?</translation>
         <translation>Zorvelat laat de wet van de terugkaatsing aan het werk zien. Een wandelaar doorkruist een veld van 39 bij 40 cellen, één cel tegelijk, en telkens wanneer zijn volgende stap het veld zou verlaten, wordt hij aan de wand gespiegeld, als een lichtstraal tussen spiegels of een bal op een biljarttafel: hij verlaat elke wand onder de hoek waaronder hij aankwam.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>Kies hoe steil het pad is en kijk hoe de steilheid en de grootte van het veld bepalen waar de wandelaar heen gaat. Sommige paden sluiten zich na een paar keer kaatsen, andere zwerven tot ze het grootste deel van het veld hebben doorkruist, en het spoor van de wandelaar laat zien welke cellen een pad nooit bereikt: het steilste komt maar op de helft ervan.</translation>
     </message>
     <message>
@@ -347,7 +356,7 @@ Wilt u het vervangen?</translation>
         <translation>B&lt;zorvelat&gt; opent een venster met een veld van 39 bij 40 cellen.  Een wandelaar doorkruist het veld cel voor cel volgens een kort, zich herhalend patroon van stappen.  Als een stap het veld zou verlaten, wordt hij aan de wand gespiegeld, zodat de wandelaar tussen de vier wanden heen en weer kaatst als een lichtstraal tussen spiegels.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De knop B&lt;stappen&gt; zet één stap; de knop B&lt;starten&gt;/B&lt;stoppen&gt; zet de wandeling in gang of houdt haar aan.  De optiepanelen kiezen wat er getoond wordt (alleen de cel van de wandelaar, of elke cel die hij heeft bezocht), de snelheid (één stap per 1000, 50 of 5 milliseconden) en de hoek (één rij per 1, 2, 3 of 4 kolommen).  Een rechtsklik op het raster, de Menutoets of Shift+F10 opent het menu van het raster: de afbeelding van het raster kopiëren, haar als PNG-bestand opslaan, de wandeling opnieuw beginnen of de versie tonen.  Het venster sluiten beëindigt het programma; er wordt niets bewaard tussen twee keer starten.</translation>
     </message>
@@ -452,7 +461,7 @@ Wilt u het vervangen?</translation>
         <translation>De versie en de licentie tonen en afsluiten.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De standaardopties van Qt werken zoals in elk Qt-programma, waaronder:</translation>
     </message>
@@ -557,7 +566,7 @@ Wilt u het vervangen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De Wayland-compositor, wanneer het Wayland-platform van Qt gebruikt wordt.</translation>
     </message>
@@ -579,7 +588,7 @@ Wilt u het vervangen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De schaalinstellingen van Qt; een schaal waarop het venster niet getekend kan worden beëindigt het programma met 1.</translation>
     </message>
@@ -590,7 +599,7 @@ Wilt u het vervangen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De taal van het venster en van de meldingen van het programma, de eerste ervan die ingesteld is: Engels of een van @ZORVELAT_LANGUAGE_LIST@.  In de C-locale blijft het programma Engels.</translation>
     </message>
@@ -601,7 +610,7 @@ Wilt u het vervangen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Hoe getallen geschreven worden, de eerste ervan die ingesteld is: het decimaalteken van de hoeken en de groepering van de cijfers.</translation>
     </message>
@@ -612,7 +621,7 @@ Wilt u het vervangen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Een door dubbele punten gescheiden lijst van talen die vóór de eigen taal van de locale gewenst zijn, zoals B&lt;fr:de&gt;.</translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
@@ -20,7 +20,7 @@
         <translation>Użycie: zorvelat [opcje]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>Działają też standardowe opcje Qt, między innymi -platform NAZWA, -display EKRAN
 i -style STYL; zobacz zorvelat(1).</translation>
@@ -30,15 +30,15 @@ i -style STYL; zobacz zorvelat(1).</translation>
         <translation>Udostępniono na licencji MIT.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>Nieznana opcja „%1”.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>Więcej informacji: „zorvelat --help”.</translation>
     </message>
     <message>
@@ -57,22 +57,30 @@ i -style STYL; zobacz zorvelat(1).</translation>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>Odwiedzono %1 komórkę z %2</numerusform><numerusform>Odwiedzono %1 komórki z %2</numerusform><numerusform>Odwiedzono %1 komórek z %2</numerusform></translation>
+        <translation>
+            <numerusform>Odwiedzono %1 komórkę z %2</numerusform>
+            <numerusform>Odwiedzono %1 komórki z %2</numerusform>
+            <numerusform>Odwiedzono %1 komórek z %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Jeszcze ani jednego kroku</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Komórka wędrowca: kolumna %1, wiersz %2, tam, gdzie zaczyna</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>Wykonano %1 krok</numerusform><numerusform>Wykonano %1 kroki</numerusform><numerusform>Wykonano %1 kroków</numerusform></translation>
+        <translation>
+            <numerusform>Wykonano %1 krok</numerusform>
+            <numerusform>Wykonano %1 kroki</numerusform>
+            <numerusform>Wykonano %1 kroków</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Komórka wędrowca: kolumna %1, wiersz %2</translation>
     </message>
     <message>
@@ -150,7 +158,7 @@ Czy zastąpić ten plik?</translation>
         <translation>żaden ekran nie jest dostępny</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>skala ekranu</translation>
     </message>
     <message>
@@ -210,11 +218,15 @@ Czy zastąpić ten plik?</translation>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórkę z %4</numerusform><numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórki z %4</numerusform><numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórek z %4</numerusform></translation>
+        <translation>
+            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórkę z %4</numerusform>
+            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórki z %4</numerusform>
+            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórek z %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +234,7 @@ Czy zastąpić ten plik?</translation>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Promień odbijany między lustrami</translation>
     </message>
     <message>
@@ -230,7 +242,7 @@ Czy zastąpić ten plik?</translation>
         <translation>Zorvelat pokazuje prawo odbicia w działaniu. Wędrowiec przemierza pole 39 na 40 komórek, jedną komórkę naraz, a gdy jego następny krok wyprowadziłby go poza pole, odbija się od ściany jak promień światła między lustrami albo bila na stole bilardowym: opuszcza każdą ścianę pod tym samym kątem, pod jakim do niej dotarł.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>Wybierz, jak stroma jest droga, i patrz, jak nachylenie i wielkość pola decydują o tym, dokąd idzie wędrowiec. Niektóre drogi zamykają się po kilku odbiciach, inne błądzą, aż przejdą przez większą część pola, a historia wędrowca pokazuje, których komórek droga nigdy nie osiąga: najbardziej stroma trafia tylko w połowę z nich.</translation>
     </message>
     <message>
@@ -347,7 +359,7 @@ Czy zastąpić ten plik?</translation>
         <translation>B&lt;zorvelat&gt; otwiera okno z polem 39 na 40 komórek.  Wędrowiec przemierza pole komórka po komórce według krótkiego, powtarzającego się wzoru kroków.  Gdy krok wyprowadziłby go poza pole, odbija się od ściany, więc wędrowiec odbija się między czterema ścianami jak promień światła między lustrami.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Przycisk B&lt;zrób krok&gt; wykonuje jeden krok; przycisk B&lt;uruchom&gt;/B&lt;zatrzymaj&gt; puszcza wędrówkę albo ją zatrzymuje.  Panele opcji wybierają, co widać (tylko komórkę wędrowca albo każdą komórkę, którą odwiedził), prędkość (jeden krok co 1000, 50 lub 5 milisekund) i kąt (jeden wiersz na 1, 2, 3 lub 4 kolumny).  Kliknięcie prawym przyciskiem na siatce, klawisz Menu lub Shift+F10 otwiera menu siatki: skopiuj obraz siatki, zapisz go jako plik PNG, zacznij wędrówkę od nowa albo pokaż wersję.  Zamknięcie okna kończy program; między uruchomieniami nic nie jest zachowywane.</translation>
     </message>
@@ -452,7 +464,7 @@ Czy zastąpić ten plik?</translation>
         <translation>Pokaż wersję i licencję, i zakończ.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Standardowe opcje Qt działają jak w każdym programie Qt, między innymi:</translation>
     </message>
@@ -557,7 +569,7 @@ Czy zastąpić ten plik?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Kompozytor Wayland, gdy używana jest platforma Wayland Qt.</translation>
     </message>
@@ -579,7 +591,7 @@ Czy zastąpić ten plik?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Ustawienia skali Qt; skala, w której okna nie da się narysować, kończy program z kodem 1.</translation>
     </message>
@@ -590,7 +602,7 @@ Czy zastąpić ten plik?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Język okna i komunikatów programu, pierwsza z tych zmiennych, która jest ustawiona: angielski albo jeden z @ZORVELAT_LANGUAGE_LIST@.  W lokalizacji C program pozostaje angielski.</translation>
     </message>
@@ -601,7 +613,7 @@ Czy zastąpić ten plik?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Sposób zapisu liczb, pierwsza z tych zmiennych, która jest ustawiona: separator dziesiętny kątów i grupowanie cyfr.</translation>
     </message>
@@ -612,7 +624,7 @@ Czy zastąpić ten plik?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Lista języków rozdzielonych dwukropkami, wybieranych przed językiem lokalizacji, na przykład B&lt;fr:de&gt;.</translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
@@ -20,7 +20,7 @@
         <translation>Uso: zorvelat [opções]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>As opções padrão do Qt também funcionam, entre elas -platform NOME, -display TELA
 e -style ESTILO; veja zorvelat(1).</translation>
@@ -30,15 +30,15 @@ e -style ESTILO; veja zorvelat(1).</translation>
         <translation>Distribuído sob a licença MIT.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opção desconhecida “%1”.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>Tente “zorvelat --help” para mais informações.</translation>
     </message>
     <message>
@@ -57,22 +57,28 @@ e -style ESTILO; veja zorvelat(1).</translation>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>%1 célula visitada de %2</numerusform><numerusform>%1 células visitadas de %2</numerusform></translation>
+        <translation>
+            <numerusform>%1 célula visitada de %2</numerusform>
+            <numerusform>%1 células visitadas de %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Nenhum passo ainda</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Célula do caminhante: coluna %1, linha %2, onde ele começa</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>%1 passo dado</numerusform><numerusform>%1 passos dados</numerusform></translation>
+        <translation>
+            <numerusform>%1 passo dado</numerusform>
+            <numerusform>%1 passos dados</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Célula do caminhante: coluna %1, linha %2</translation>
     </message>
     <message>
@@ -150,7 +156,7 @@ Deseja substituí-lo?</translation>
         <translation>nenhuma tela disponível</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>a escala da tela</translation>
     </message>
     <message>
@@ -210,11 +216,14 @@ Deseja substituí-lo?</translation>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>O caminhante está na coluna %1, linha %2; %3 célula visitada de %4</numerusform><numerusform>O caminhante está na coluna %1, linha %2; %3 células visitadas de %4</numerusform></translation>
+        <translation>
+            <numerusform>O caminhante está na coluna %1, linha %2; %3 célula visitada de %4</numerusform>
+            <numerusform>O caminhante está na coluna %1, linha %2; %3 células visitadas de %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +231,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Um raio que quica entre espelhos</translation>
     </message>
     <message>
@@ -230,7 +239,7 @@ Deseja substituí-lo?</translation>
         <translation>O Zorvelat mostra a lei da reflexão em ação. Um caminhante atravessa um campo de 39 por 40 células, uma célula por vez, e sempre que o próximo passo o levaria para fora do campo, ele é refletido na parede, como um raio de luz entre espelhos ou uma bola numa mesa de bilhar: ele deixa cada parede no mesmo ângulo em que chegou.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>Escolha a inclinação do caminho e veja como a inclinação e o tamanho do campo decidem para onde o caminhante vai. Alguns caminhos se fecham em si mesmos depois de poucos quiques, outros vagueiam até atravessar quase todo o campo, e o histórico do caminhante mostra quais células um caminho nunca alcança: o mais inclinado passa por apenas metade delas.</translation>
     </message>
     <message>
@@ -347,7 +356,7 @@ Deseja substituí-lo?</translation>
         <translation>B&lt;zorvelat&gt; abre uma janela com um campo de 39 por 40 células.  Um caminhante atravessa o campo uma célula por vez seguindo um curto padrão de passos que se repete.  Quando um passo o levaria para fora do campo, ele é refletido na parede, de modo que o caminhante quica entre as quatro paredes como um raio de luz entre espelhos.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>O botão B&lt;avançar&gt; dá um passo; o botão B&lt;iniciar&gt;/B&lt;parar&gt; põe a caminhada em andamento ou a para.  Os painéis de opções escolhem o que é exibido (só a célula do caminhante, ou cada célula que ele visitou), a velocidade (um passo a cada 1000, 50 ou 5 milissegundos) e o ângulo (uma linha a cada 1, 2, 3 ou 4 colunas).  Um clique com o botão direito na grade, a tecla Menu ou Shift+F10 abre o menu da grade: copiar a imagem da grade, salvá-la como arquivo PNG, recomeçar a caminhada ou mostrar a versão.  Fechar a janela encerra o programa; nada é guardado entre uma execução e outra.</translation>
     </message>
@@ -452,7 +461,7 @@ Deseja substituí-lo?</translation>
         <translation>Mostrar a versão e a licença, e sair.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>As opções padrão do Qt funcionam como em qualquer programa Qt, entre elas:</translation>
     </message>
@@ -557,7 +566,7 @@ Deseja substituí-lo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>O compositor Wayland, quando a plataforma Wayland do Qt é usada.</translation>
     </message>
@@ -579,7 +588,7 @@ Deseja substituí-lo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>As configurações de escala do Qt; uma escala em que a janela não pode ser desenhada encerra o programa com 1.</translation>
     </message>
@@ -590,7 +599,7 @@ Deseja substituí-lo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>O idioma da janela e das mensagens do programa, a primeira delas que estiver definida: inglês ou um de @ZORVELAT_LANGUAGE_LIST@.  Na localidade C o programa fica em inglês.</translation>
     </message>
@@ -601,7 +610,7 @@ Deseja substituí-lo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Como os números são escritos, a primeira delas que estiver definida: o separador decimal dos ângulos e o agrupamento dos algarismos.</translation>
     </message>
@@ -612,7 +621,7 @@ Deseja substituí-lo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Uma lista de idiomas separados por dois-pontos, preferidos antes do da localidade, como B&lt;fr:de&gt;.</translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
@@ -20,7 +20,7 @@
         <translation>Использование: zorvelat [параметры]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>Стандартные параметры Qt тоже работают, среди них -platform ИМЯ, -display ДИСПЛЕЙ
 и -style СТИЛЬ; см. zorvelat(1).</translation>
@@ -30,15 +30,15 @@ and -style STYLE; see zorvelat(1).</source>
         <translation>Распространяется по лицензии MIT.</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>Неизвестный параметр «%1».</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неожиданный аргумент «%1».</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>Подробнее: «zorvelat --help».</translation>
     </message>
     <message>
@@ -57,22 +57,30 @@ and -style STYLE; see zorvelat(1).</source>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>Посещена %1 клетка из %2</numerusform><numerusform>Посещено %1 клетки из %2</numerusform><numerusform>Посещено %1 клеток из %2</numerusform></translation>
+        <translation>
+            <numerusform>Посещена %1 клетка из %2</numerusform>
+            <numerusform>Посещено %1 клетки из %2</numerusform>
+            <numerusform>Посещено %1 клеток из %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>Шагов пока нет</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Клетка путника: столбец %1, строка %2, откуда он начинает</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>Сделан %1 шаг</numerusform><numerusform>Сделано %1 шага</numerusform><numerusform>Сделано %1 шагов</numerusform></translation>
+        <translation>
+            <numerusform>Сделан %1 шаг</numerusform>
+            <numerusform>Сделано %1 шага</numerusform>
+            <numerusform>Сделано %1 шагов</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Клетка путника: столбец %1, строка %2</translation>
     </message>
     <message>
@@ -150,7 +158,7 @@ Do you want to replace it?</source>
         <translation>нет доступного экрана</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>масштаб экрана</translation>
     </message>
     <message>
@@ -210,11 +218,15 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>Путник в столбце %1, строке %2; посещена %3 клетка из %4</numerusform><numerusform>Путник в столбце %1, строке %2; посещено %3 клетки из %4</numerusform><numerusform>Путник в столбце %1, строке %2; посещено %3 клеток из %4</numerusform></translation>
+        <translation>
+            <numerusform>Путник в столбце %1, строке %2; посещена %3 клетка из %4</numerusform>
+            <numerusform>Путник в столбце %1, строке %2; посещено %3 клетки из %4</numerusform>
+            <numerusform>Путник в столбце %1, строке %2; посещено %3 клеток из %4</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +234,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>Луч, отражённый между зеркалами</translation>
     </message>
     <message>
@@ -230,7 +242,7 @@ Do you want to replace it?</source>
         <translation>Zorvelat показывает закон отражения в действии. Путник пересекает поле из 39 на 40 клеток, по одной клетке за раз, и всякий раз, когда следующий шаг вывел бы его за пределы поля, он отражается от стены, как луч света между зеркалами или шар на бильярдном столе: он уходит от каждой стены под тем же углом, под которым к ней подошёл.</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>Выберите, насколько крут путь, и смотрите, как крутизна и размер поля решают, куда пойдёт путник. Одни пути замыкаются после нескольких отражений, другие блуждают, пока не пересекут почти всё поле, а история путника показывает, каких клеток путь не достигает никогда: самый крутой попадает лишь на половину из них.</translation>
     </message>
     <message>
@@ -347,7 +359,7 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; открывает окно с полем из 39 на 40 клеток.  Путник пересекает поле по одной клетке за раз по короткому повторяющемуся шаблону шагов.  Когда шаг вывел бы его за пределы поля, он отражается от стены, так что путник мечется между четырьмя стенами, как луч света между зеркалами.</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Кнопка B&lt;шагнуть&gt; делает один шаг; кнопка B&lt;запустить&gt;/B&lt;остановить&gt; пускает путь или останавливает его.  Панели параметров выбирают, что показано (только клетка путника или каждая клетка, где он побывал), скорость (один шаг каждые 1000, 50 или 5 миллисекунд) и угол (одна строка на каждые 1, 2, 3 или 4 столбца).  Щелчок правой кнопкой по сетке, клавиша Menu или Shift+F10 открывает меню сетки: скопировать изображение сетки, сохранить его в файл PNG, начать путь заново или показать версию.  Закрытие окна завершает программу; между запусками ничего не сохраняется.</translation>
     </message>
@@ -452,7 +464,7 @@ Do you want to replace it?</source>
         <translation>Показать версию и лицензию и выйти.</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Стандартные параметры Qt работают, как в любой программе Qt, среди них:</translation>
     </message>
@@ -557,7 +569,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Композитор Wayland, если используется платформа Wayland из Qt.</translation>
     </message>
@@ -579,7 +591,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Настройки масштаба Qt; масштаб, в котором окно нельзя нарисовать, завершает программу с кодом 1.</translation>
     </message>
@@ -590,7 +602,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Язык окна и сообщений программы, первая из заданных переменных: английский или один из @ZORVELAT_LANGUAGE_LIST@.  В локали C программа остаётся на английском.</translation>
     </message>
@@ -601,7 +613,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Как записываются числа, первая из заданных переменных: десятичный разделитель углов и группировка цифр.</translation>
     </message>
@@ -612,7 +624,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Список языков через двоеточие, желаемых прежде языка локали, например B&lt;fr:de&gt;.</translation>
     </message>

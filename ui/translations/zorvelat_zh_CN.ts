@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
@@ -20,7 +20,7 @@
         <translation>用法：zorvelat [选项]</translation>
     </message>
     <message>
-        <source>Qt's standard options work too, among them -platform NAME, -display DISPLAY
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
 and -style STYLE; see zorvelat(1).</source>
         <translation>Qt 的标准选项同样可用，其中包括 -platform 名称、-display 显示器
 和 -style 样式；参见 zorvelat(1)。</translation>
@@ -30,15 +30,15 @@ and -style STYLE; see zorvelat(1).</source>
         <translation>以 MIT 许可证发布。</translation>
     </message>
     <message>
-        <source>Unknown option '%1'.</source>
+        <source>Unknown option &apos;%1&apos;.</source>
         <translation>未知选项“%1”。</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
-        <source>Try 'zorvelat --help' for more information.</source>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
         <translation>运行“zorvelat --help”了解更多信息。</translation>
     </message>
     <message>
@@ -57,22 +57,26 @@ and -style STYLE; see zorvelat(1).</source>
     <name>GridMenu</name>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation><numerusform>已访问格子：%1 / %2</numerusform></translation>
+        <translation>
+            <numerusform>已访问格子：%1 / %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
         <translation>尚未走一步</translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2, where it starts</source>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>行走者所在格：第 %1 列，第 %2 行，即起点</translation>
     </message>
     <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation><numerusform>已走步数：%1</numerusform></translation>
+        <translation>
+            <numerusform>已走步数：%1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Walker's cell: column %1, row %2</source>
+        <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>行走者所在格：第 %1 列，第 %2 行</translation>
     </message>
     <message>
@@ -150,7 +154,7 @@ Do you want to replace it?</source>
         <translation>没有可用的屏幕</translation>
     </message>
     <message>
-        <source>the screen's scale</source>
+        <source>the screen&apos;s scale</source>
         <translation>屏幕的缩放比例</translation>
     </message>
     <message>
@@ -210,11 +214,13 @@ Do you want to replace it?</source>
     </message>
     <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation><numerusform>行走者位于第 %1 列，第 %2 行；已访问 %4 个格子中的 %3 个</numerusform></translation>
+        <translation>
+            <numerusform>行走者位于第 %1 列，第 %2 行；已访问 %4 个格子中的 %3 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name />
+    <name></name>
     <message>
         <source>Reflection Simulator</source>
         <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
@@ -222,7 +228,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Watch a ray bounce between mirrors</source>
-        <extracomment>Translators: the same text as the metainfo's summary, 35 characters at most.</extracomment>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
         <translation>观看光线在镜子之间反射</translation>
     </message>
     <message>
@@ -230,7 +236,7 @@ Do you want to replace it?</source>
         <translation>Zorvelat 展示反射定律的作用。一个行走者一次一格地穿过 39 × 40 格的区域，每当下一步会走出区域时，它就在墙上反射，就像镜子之间的光线或台球桌上的球：它离开每面墙的角度与到达时的角度相同。</translation>
     </message>
     <message>
-        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker's history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
         <translation>选择路径的陡度，观察陡度和区域的大小如何决定行走者的去向。有的路径反射几次后就回到原处，有的则一直游走，直到穿过区域的大部分；行走者的历史显示出一条路径永远到不了哪些格子：最陡的路径只会落在其中一半的格子上。</translation>
     </message>
     <message>
@@ -347,7 +353,7 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; 打开一个窗口，其中有一个 39 × 40 格的区域。行走者按照一个简短的重复移动模式，一次一格地穿过区域。当一步会走出区域时，它会在墙上反射，于是行走者像镜子之间的光线一样在四面墙之间来回反射。</translation>
     </message>
     <message>
-        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker's cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid's menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>B&lt;单步&gt; 按钮走一步；B&lt;开始&gt;/B&lt;停止&gt; 按钮让行走开始或停止。选项面板选择显示的内容（只显示行走者所在的格子，或它访问过的每一个格子）、速度（每 1000、50 或 5 毫秒一步）和角度（每 1、2、3 或 4 列一行）。在网格上单击右键、按菜单键或 Shift+F10 会打开网格的菜单：复制网格的图片、将其保存为 PNG 文件、重新开始行走，或显示版本。关闭窗口即结束程序；两次运行之间不保留任何内容。</translation>
     </message>
@@ -452,7 +458,7 @@ Do you want to replace it?</source>
         <translation>显示版本和许可证并退出。</translation>
     </message>
     <message>
-        <source>Qt's standard options work as in every Qt program, among them:</source>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Qt 的标准选项与在任何 Qt 程序中一样可用，其中包括：</translation>
     </message>
@@ -557,7 +563,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The Wayland compositor, where Qt's Wayland platform is used.</source>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>使用 Qt 的 Wayland 平台时的 Wayland 合成器。</translation>
     </message>
@@ -579,7 +585,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Qt's scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Qt 的缩放设置；无法绘制窗口的缩放比例会使程序以 1 结束。</translation>
     </message>
@@ -590,7 +596,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>The language of the window and of the program's messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>窗口和程序消息的语言，取其中第一个已设置的变量：英语，或 @ZORVELAT_LANGUAGE_LIST@ 之一。在 C 区域设置下程序保持英语。</translation>
     </message>
@@ -601,7 +607,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>How numbers are written, the first of them that is set: the angles' decimal separator and the grouping of the counts.</source>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>数字的写法，取其中第一个已设置的变量：角度的小数分隔符和数字的分组。</translation>
     </message>
@@ -612,7 +618,7 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>A colon-separated list of languages wanted before the locale's own, as in B&lt;fr:de&gt;.</source>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>以冒号分隔的语言列表，优先于区域设置本身的语言，例如 B&lt;fr:de&gt;。</translation>
     </message>
