@@ -1,9 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Zorvelat developers
 # SPDX-License-Identifier: MIT
 # The Debian package: `cpack -G DEB` in a build directory after building the project.
-set(ZORVELAT_PACKAGE_MAINTAINER "Zorvelat developers <zorvelat@example.org>"
-    CACHE STRING "Maintainer field of the Debian package")
-
 set(CPACK_PACKAGE_NAME zorvelat)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zorvelat developers")
@@ -23,12 +20,16 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+if(NOT ZORVELAT_HOMEPAGE_URL STREQUAL "")
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVELAT_HOMEPAGE_URL}")
+endif()
 # dpkg-shlibdeps turns the libraries the binary links (Qt 6 and below) into Depends.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for Arial; Liberation Sans is the metric-compatible face that stands in for it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# Qt's own translations of the texts it shows itself, the program's own being built into it;
-# and Qt's Wayland platform, without which a Wayland desktop shows the window through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# Qt's own translations of the texts it shows itself (the program's own are built into it); a
+# face for the Chinese and Japanese captions, which Liberation Sans has no glyphs for; and Qt's
+# Wayland platform, without which a Wayland desktop shows the window through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk, qt6-wayland")
 
 include(CPack)

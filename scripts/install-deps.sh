@@ -14,6 +14,7 @@ run_packages=(
     cmake ninja-build g++                          # the build
     qt6-base-dev qt6-base-dev-tools libgl-dev      # Qt Widgets
     qt6-tools-dev qt6-l10n-tools                   # the translations, compiled at build time
+    gettext po4a                                   # the desktop entry, metainfo, manual pages
     qt6-translations-l10n                          # Qt's own translations of its dialogs
     qt6-wayland                                    # a native window on Wayland desktops
     fonts-liberation                               # "Arial" resolves to Liberation Sans
@@ -26,6 +27,7 @@ test_packages=(
     clang-format                                   # the check of the code's format
     xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
     x11-xserver-utils                              # their monitors of one screen (xrandr)
+    fonts-noto-cjk                                 # the Chinese and Japanese captions
     libxtst6                                       # their record of X requests (RECORD)
     openbox                                        # a window manager for the frame tests
     weston                                         # a Wayland compositor for the Wayland tests

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QLocale>
 #include <QSettings>
 #include <QWidget>
 
@@ -135,6 +136,11 @@ void setUpApplication(const QString& style) {
     // One style on every desktop, so the window looks as designed everywhere, unless the user
     // asks for another.
     QApplication::setStyle(style.isEmpty() ? QStringLiteral("Fusion") : style);
+    // Qt's system locale writes 1,560 in the C locale, as American English does; the C
+    // locale's own numbers have no grouping.
+    if (QLocale::system().language() == QLocale::C) {
+        QLocale::setDefault(QLocale::c());
+    }
     installTranslators();
     keepNoSettings();
 }

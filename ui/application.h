@@ -28,7 +28,7 @@ private:
     std::jthread m_reading;
 };
 
-// Names, version, desktop file name, style and the user's language; call once the
+// Names, version, desktop file name, style, the user's language and locale; call once the
 // QApplication exists and before the window is built.
 // style: the widget style asked for on the command line, if any; Fusion otherwise.
 void setUpApplication(const QString& style = {});

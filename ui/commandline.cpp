@@ -3,40 +3,29 @@
 // The program's command line.
 #include "ui/commandline.h"
 
+#include "ui/translations.h"
+
 #include <QCommandLineParser>
 
 namespace {
-
-// The help's own lines; QCommandLineParser lists the options between them.
-constexpr char usageLine[] = "Usage: zorvelat [options]";
-constexpr char description[] = "Watch a walker bounce like a light ray between four mirror walls.";
-constexpr char qtOptionsNote[] =
-    "Qt's standard options work too, among them -platform NAME, -display DISPLAY\n"
-    "and -style STYLE; see zorvelat(1).\n";
 
 struct OwnOptions {
     OwnOptions() {
         // Qt's options are words after one dash, as in -platform offscreen; so may ours be.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QString::fromLatin1(description));
+        parser.setApplicationDescription(
+            CommandLine::tr("Watch a walker bounce like a light ray between four mirror walls."));
         parser.addOption(help);
         parser.addOption(version);
     }
 
     QCommandLineParser parser;
     const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit.")};
-    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit.")};
+                                  CommandLine::tr("Show this help and exit.")};
+    const QCommandLineOption version{
+        {QStringLiteral("v"), QStringLiteral("version")},
+        CommandLine::tr("Show the version and the licence, and exit.")};
 };
-
-// Qt's help names the program after QCoreApplication's arguments, which do not exist yet when
-// the help is shown, so the usage line is the program's own.
-QString helpText(const QCommandLineParser& parser) {
-    QString text = parser.helpText();
-    text.replace(0, text.indexOf(u'\n'), QLatin1String(usageLine));
-    return text + u'\n' + QLatin1String(qtOptionsNote);
-}
 
 // The value given to Qt's -style, as "-style NAME", "-style=NAME" or with two dashes; the last
 // one counts, as in Qt.
@@ -66,13 +55,28 @@ CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine commandLine;
     if (own.parser.isSet(own.help)) {
         commandLine.action = CommandLine::Action::ShowHelp;
-        commandLine.message = helpText(own.parser);
     } else if (own.parser.isSet(own.version)) {
         commandLine.action = CommandLine::Action::ShowVersion;
-        commandLine.message = QStringLiteral("zorvelat " ZORVELAT_VERSION "\n");
     }
     commandLine.style = styleOption(arguments);
     return commandLine;
+}
+
+// Qt's help names the program after QCoreApplication's arguments, which are not the program's
+// name when the help is shown, so the usage line is the program's own.
+QString helpText() {
+    const OwnOptions own;
+    QString text = own.parser.helpText();
+    text.replace(0, text.indexOf(u'\n'), CommandLine::tr("Usage: zorvelat [options]"));
+    return text + u'\n' +
+           CommandLine::tr("Qt's standard options work too, among them -platform NAME, -display "
+                           "DISPLAY\nand -style STYLE; see zorvelat(1).") +
+           u'\n';
+}
+
+QString versionText() {
+    return QStringLiteral("zorvelat " ZORVELAT_VERSION "\n") +
+           CommandLine::tr("Released under the MIT licence.") + u'\n';
 }
 
 QString leftoverProblem(const QStringList& arguments) {
@@ -83,13 +87,22 @@ QString leftoverProblem(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size() && problem.isEmpty(); ++i) {
         const QString& argument = arguments[i];
         if (argument.startsWith(QLatin1String("--")) && argument.size() > 2) {
-            problem = QStringLiteral("Unknown option '%1'.").arg(argument.mid(2));
+            problem = CommandLine::tr("Unknown option '%1'.").arg(argument.mid(2));
         } else if (!argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            problem = QStringLiteral("Unexpected argument '%1'.").arg(argument);
+            problem = CommandLine::tr("Unexpected argument '%1'.").arg(argument);
         }
     }
     return problem.isEmpty()
                ? QString()
-               : QStringLiteral("zorvelat: %1 Try 'zorvelat --help' for more information.\n")
-                     .arg(problem);
+               : QStringLiteral("zorvelat: %1 %2\n")
+                     .arg(problem, CommandLine::tr("Try 'zorvelat --help' for more information."));
+}
+
+QString unwritableOutputMessage(const QString& reason) {
+    // Standard output may be found closed before there is an application to hold translators.
+    return QStringLiteral("zorvelat: %1\n")
+        .arg(translateBeforeStart(
+                 "CommandLine",
+                 QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output: %1"))
+                 .arg(reason));
 }

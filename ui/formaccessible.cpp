@@ -6,6 +6,7 @@
 #include "ui/unit1.h"
 #include "walker/walkfigures.h"
 
+#include <QLocale>
 #include <QPointer>
 
 namespace {
@@ -35,11 +36,11 @@ public:
         case QAccessible::Description: {
             // Counted as the grid's tooltip counts them, from column 0, row 0 at the top left.
             const WalkFigures figures = walkFigures(Walker);
-            return TForm1::tr("The walker is at column %1, row %2; %3 of %4 cells visited")
-                .arg(figures.column)
-                .arg(figures.row)
-                .arg(figures.cellsVisited)
-                .arg(figures.cellCount);
+            const QLocale locale;
+            return TForm1::tr("The walker is at column %1, row %2; %3 of %4 cells visited", nullptr,
+                              figures.cellsVisited)
+                .arg(locale.toString(figures.column), locale.toString(figures.row),
+                     locale.toString(figures.cellsVisited), locale.toString(figures.cellCount));
         }
         default:
             return {};

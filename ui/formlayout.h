@@ -7,7 +7,9 @@
 
 #include "ui/unit1.h"
 
+#include <QLocale>
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -47,8 +49,10 @@ struct Timer {
 struct FormComponent {
     const char* name; // the component's objectName
     std::variant<Kind::Image, Kind::Button, Kind::GroupBox, Kind::Panel, Kind::Timer> kind;
-    QRect geometry;      // in the parent's client coordinates; empty for the timer
-    const char* caption; // English source text, translated in the context "TForm1"; "" for none
+    QRect geometry; // in the parent's client coordinates; empty for the timer
+    // English source text, translated in the context "TForm1", or a number, which the window
+    // writes as the locale does (shownCaption); "" for none.
+    const char* caption;
 };
 
 // clang-format off
@@ -64,10 +68,10 @@ inline constexpr auto FormLayout = std::to_array<FormComponent>({
     {"speed_50",     Kind::Panel{&TForm1::speed_50, &TForm1::group_speed, &TForm1::speed_1000Click},   {10, 70, 160, 50},    QT_TRANSLATE_NOOP("TForm1", "fast")},
     {"speed_5",      Kind::Panel{&TForm1::speed_5, &TForm1::group_speed, &TForm1::speed_1000Click},    {10, 120, 160, 50},   QT_TRANSLATE_NOOP("TForm1", "very fast")},
     {"group_angle",  Kind::GroupBox{&TForm1::group_angle},                                             {437, 192, 190, 241}, QT_TRANSLATE_NOOP("TForm1", "Angle")},
-    {"angle_4500",   Kind::Panel{&TForm1::angle_4500, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 20, 160, 50},    QT_TRANSLATE_NOOP("TForm1", "45")},
-    {"angle_3000",   Kind::Panel{&TForm1::angle_3000, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 70, 160, 50},    QT_TRANSLATE_NOOP("TForm1", "30")},
-    {"angle_1947",   Kind::Panel{&TForm1::angle_1947, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 120, 160, 50},   QT_TRANSLATE_NOOP("TForm1", "19.47")},
-    {"angle_1448",   Kind::Panel{&TForm1::angle_1448, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 170, 160, 50},   QT_TRANSLATE_NOOP("TForm1", "14.48")},
+    {"angle_4500",   Kind::Panel{&TForm1::angle_4500, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 20, 160, 50},    "45"},
+    {"angle_3000",   Kind::Panel{&TForm1::angle_3000, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 70, 160, 50},    "30"},
+    {"angle_1947",   Kind::Panel{&TForm1::angle_1947, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 120, 160, 50},   "19.47"},
+    {"angle_1448",   Kind::Panel{&TForm1::angle_1448, &TForm1::group_angle, &TForm1::angle_4500Click}, {10, 170, 160, 50},   "14.48"},
     {"Timer1",       Kind::Timer{&TForm1::Timer1, &TForm1::Timer1Timer},                               {},                   ""},
 });
 // clang-format on
@@ -92,3 +96,8 @@ constexpr bool groupBoxesComeFirst() {
     return true;
 }
 static_assert(groupBoxesComeFirst(), "a panel comes before its group box in FormLayout");
+
+// The caption as the window shows it: a number as the locale writes it, "19,47" in German and
+// "19.47" in English, in Swiss German and in the C locale, with as many decimals as the layout
+// gives; any other text translated.
+QString shownCaption(const char* caption, const QLocale& locale = QLocale());

@@ -14,9 +14,12 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolTip>
+
+#include <limits>
 
 namespace {
 
@@ -34,18 +37,26 @@ QString chosenCaption(const TForm1& form, QGroupBox* TForm1::*group) {
 
 } // namespace
 
-QString walkFiguresText(const WalkerState& walker) {
-    const WalkFigures figures = walkFigures(walker);
+int pluralCount(std::int64_t count) {
+    constexpr std::int64_t million = 1000000;
+    return count <= std::numeric_limits<int>::max() ? int(count) : int(million + count % million);
+}
+
+QString walkFiguresText(const WalkFigures& figures) {
+    const QLocale locale;
     const QString cells =
-        GridMenu::tr("Cells visited: %1 of %2").arg(figures.cellsVisited).arg(figures.cellCount);
+        GridMenu::tr("Cells visited: %1 of %2", nullptr, figures.cellsVisited)
+            .arg(locale.toString(figures.cellsVisited), locale.toString(figures.cellCount));
+    const QString column = locale.toString(figures.column);
+    const QString row = locale.toString(figures.row);
     if (figures.stepsTaken == 0) {
         return GridMenu::tr("No steps yet") + u'\n' + cells + u'\n' +
-               GridMenu::tr("Walker's cell: column %1, row %2, where it starts")
-                   .arg(figures.column)
-                   .arg(figures.row);
+               GridMenu::tr("Walker's cell: column %1, row %2, where it starts").arg(column, row);
     }
-    return GridMenu::tr("Steps taken: %1").arg(figures.stepsTaken) + u'\n' + cells + u'\n' +
-           GridMenu::tr("Walker's cell: column %1, row %2").arg(figures.column).arg(figures.row);
+    return GridMenu::tr("Steps taken: %1", nullptr, pluralCount(figures.stepsTaken))
+               .arg(locale.toString(qlonglong(figures.stepsTaken))) +
+           u'\n' + cells + u'\n' +
+           GridMenu::tr("Walker's cell: column %1, row %2").arg(column, row);
 }
 
 template <class Slot>
@@ -103,7 +114,7 @@ bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (gridArea(m_walker).contains(help->pos())) {
             // Computed now, when asked for; the walk may go on 200 steps a second meanwhile.
-            QToolTip::showText(help->globalPos(), walkFiguresText(m_walker), &m_form,
+            QToolTip::showText(help->globalPos(), walkFiguresText(walkFigures(m_walker)), &m_form,
                                gridArea(m_walker));
             return true;
         }

@@ -6,10 +6,12 @@
 
 #include "ui/pictureexport.h"
 #include "walker/walkerengine.h"
+#include "walker/walkfigures.h"
 
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class QAction;
@@ -17,8 +19,15 @@ class QMenu;
 class QMessageBox;
 class TForm1;
 
-// Steps taken, cells visited out of all, and the walker's cell, one to a line, as of now.
-QString walkFiguresText(const WalkerState& walker);
+// The walk's figures as the grid's tooltip shows them: steps taken, cells visited out of all,
+// and the walker's cell, one to a line, each count in the plural form it takes and every
+// number written as the locale writes it.
+QString walkFiguresText(const WalkFigures& figures);
+
+// The count by which a text for that many picks its plural form. Qt takes an int, and the forms
+// of every language depend on whether the count is 0 or 1 and on its last few digits, which a
+// larger count keeps, above a million.
+int pluralCount(std::int64_t count);
 
 class GridMenu final : public QObject {
     Q_OBJECT

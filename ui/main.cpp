@@ -4,15 +4,19 @@
 #include "ui/application.h"
 #include "ui/commandline.h"
 #include "ui/startupfailure.h"
+#include "ui/translations.h"
 #include "ui/unit1.h"
 
 #include <QApplication>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 constexpr int exitFailure = 1;
@@ -20,19 +24,29 @@ constexpr int exitUsage = 2;
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Help and the version need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const CommandLine commandLine = readCommandLine(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
-        if (!writeWhole(stdout, commandLine.message)) {
-            std::fprintf(stderr, "zorvelat: cannot write to standard output: %s\n",
-                         std::strerror(errno));
+        const auto cannotWrite = [] {
+            writeWhole(stderr,
+                       unwritableOutputMessage(QString::fromLocal8Bit(std::strerror(errno))));
             return exitFailure;
+        };
+        // The application opens files of its own, one of which would take the place of a
+        // closed standard output.
+        if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+            return cannotWrite();
         }
-        return 0;
+        // Help and the version need no display: a core application is enough to hold the
+        // translators, the program's and Qt's, which lays out the help.
+        const QCoreApplication core(argc, argv);
+        installTranslators();
+        const QString message =
+            commandLine.action == CommandLine::Action::ShowHelp ? helpText() : versionText();
+        return writeWhole(stdout, message) ? 0 : cannotWrite();
     }
     // A file-size limit then makes a write fail with its reason, which a save reports, where
     // the signal would end the program and the walk with it.
@@ -47,12 +61,13 @@ int main(int argc, char* argv[]) {
         start.requireScreen();
     }
     fonts.wait();
+    // The user's language from here on, for the command line's errors too.
+    setUpApplication(commandLine.style);
     if (const QString problem = leftoverProblem(QCoreApplication::arguments());
         !problem.isEmpty()) {
         writeWhole(stderr, problem);
         return exitUsage;
     }
-    setUpApplication(commandLine.style);
 
     std::unique_ptr<TForm1> form;
     try {

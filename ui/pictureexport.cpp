@@ -58,10 +58,9 @@ QImage gridPicture(const QImage& surface, const WalkerState& walker) {
 }
 
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps) {
-    return QStringLiteral("zorvelat-%1-%2-steps.%3")
-        .arg(angleCaption)
-        .arg(steps)
-        .arg(PictureSuffix);
+    // The walk's step as a picture's number, in one form for any count and with its digits
+    // ungrouped, so that names sort and read alike in every language.
+    return QStringLiteral("zorvelat-%1-step-%2.%3").arg(angleCaption).arg(steps).arg(PictureSuffix);
 }
 
 QString pictureFilePath(const QString& path) {

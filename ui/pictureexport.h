@@ -24,7 +24,8 @@ QImage gridPicture(const QImage& surface, const WalkerState& walker);
 // folder that exists in any case.
 QString defaultPictureFolder();
 
-// The file name offered for a picture, such as zorvelat-19.47-3000-steps.png.
+// The file name offered for a picture, such as zorvelat-19.47-step-3000.png: the chosen angle
+// in English and the steps taken so far.
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps);
 
 // Where a picture given this path is written: the path, with ".png" added unless it ends in

@@ -3,7 +3,10 @@
 // Start-up failures said in one line.
 #include "ui/startupfailure.h"
 
+#include "ui/translations.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QtGlobal>
@@ -40,6 +43,7 @@ QString firstComplaint(const QString& fallback) {
     return fallback;
 }
 
+// Qt's own words stay as Qt says them; the program's are the user's language.
 QString describe(QString reason) {
     reason = reason.trimmed();
     while (reason.endsWith(u'.')) {
@@ -47,15 +51,21 @@ QString describe(QString reason) {
     }
     // xcb's words when DISPLAY is empty end with the empty display's name.
     if (reason.endsWith(QLatin1String("could not connect to display"))) {
-        reason += QLatin1String(" (DISPLAY is not set)");
+        reason += u' ' +
+                  translateBeforeStart("StartupFailure",
+                                       QT_TRANSLATE_NOOP("StartupFailure", "(DISPLAY is not set)"));
     }
     return reason;
 }
 
 [[noreturn]] void failToStart(const QString& fallback) {
     const QString line =
-        QStringLiteral("zorvelat: cannot open a display (%1); it needs a graphical desktop\n")
-            .arg(describe(firstComplaint(fallback)));
+        QStringLiteral("zorvelat: %1\n")
+            .arg(translateBeforeStart(
+                     "StartupFailure",
+                     QT_TRANSLATE_NOOP("StartupFailure",
+                                       "cannot open a display (%1); it needs a graphical desktop"))
+                     .arg(describe(firstComplaint(fallback))));
     writeWhole(stderr, line);
     // Qt's state is not one to clean up after: it gave up half-way through starting.
     std::_Exit(1);
@@ -79,7 +89,8 @@ WindowSystemStart::WindowSystemStart() {
 void WindowSystemStart::requireScreen() const {
     if (QGuiApplication::primaryScreen() == nullptr) {
         const std::lock_guard lock(heldLock);
-        failToStart(QStringLiteral("no screen is available"));
+        failToStart(translateBeforeStart(
+            "StartupFailure", QT_TRANSLATE_NOOP("StartupFailure", "no screen is available")));
     }
 }
 
@@ -107,10 +118,13 @@ QString unusableScaleMessage(const QString& reason) {
                                                     qEnvironmentVariable(name));
         }
     }
-    const QString cause = settings.isEmpty() ? QStringLiteral("the screen's scale")
-                                             : settings.join(QLatin1String(", "));
-    return QStringLiteral("zorvelat: cannot draw the window at this scale (%1): %2\n")
-        .arg(cause, reason);
+    const QString cause = settings.isEmpty()
+                              ? QCoreApplication::translate("StartupFailure", "the screen's scale")
+                              : settings.join(QLatin1String(", "));
+    return QStringLiteral("zorvelat: %1\n")
+        .arg(QCoreApplication::translate("StartupFailure",
+                                         "cannot draw the window at this scale (%1): %2")
+                 .arg(cause, reason));
 }
 
 bool writeWhole(std::FILE* stream, const QString& text) {

@@ -61,11 +61,23 @@ std::vector<std::unique_ptr<QTranslator>> loadTranslators(const QStringList& lan
     return translators;
 }
 
+std::vector<std::unique_ptr<QTranslator>> userTranslators() {
+    return loadTranslators(wantedLanguages(QProcessEnvironment::systemEnvironment()));
+}
+
 void installTranslators() {
-    const QStringList languages = wantedLanguages(QProcessEnvironment::systemEnvironment());
-    for (std::unique_ptr<QTranslator>& translator : loadTranslators(languages)) {
+    for (std::unique_ptr<QTranslator>& translator : userTranslators()) {
         QTranslator* installed = translator.release();
         installed->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(installed);
     }
+}
+
+QString translateBeforeStart(const char* context, const char* text) {
+    for (const std::unique_ptr<QTranslator>& translator : userTranslators()) {
+        if (QString translated = translator->translate(context, text); !translated.isNull()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(text);
 }

@@ -25,7 +25,14 @@ QStringList wantedLanguages(const QProcessEnvironment& environment);
 // and names of no language, are passed over.
 std::vector<std::unique_ptr<QTranslator>> loadTranslators(const QStringList& languages);
 
+// The translators for the languages of the program's environment.
+std::vector<std::unique_ptr<QTranslator>> userTranslators();
+
 // Installs the translators for the languages of the program's environment on the
 // application, which owns them. Call once the application exists and before the window is
 // built.
 void installTranslators();
+
+// The text in the user's language, from the program's own translation, for a start that fails
+// before there is an application to install the translators on.
+QString translateBeforeStart(const char* context, const char* text);

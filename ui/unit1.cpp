@@ -166,13 +166,24 @@ public:
     }
 
 private:
-    QString caption() const { return QCoreApplication::translate("TForm1", m_row.caption); }
+    QString caption() const { return shownCaption(m_row.caption); }
 
     TForm1& m_form;
     const FormComponent& m_row;
 };
 
 } // namespace
+
+QString shownCaption(const char* caption, const QLocale& locale) {
+    const QString text = QString::fromLatin1(caption);
+    bool isNumber = false;
+    const double number = QLocale::c().toDouble(text, &isNumber);
+    if (!isNumber) {
+        return QCoreApplication::translate("TForm1", caption);
+    }
+    const qsizetype point = text.indexOf(u'.');
+    return locale.toString(number, 'f', point < 0 ? 0 : int(text.size() - point - 1));
+}
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),

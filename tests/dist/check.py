@@ -5,7 +5,8 @@
 
     check.py licences --source DIR
     check.py runpath --build-dir DIR --cmake CMAKE
-    check.py package --build-dir DIR --cpack CPACK --version VERSION --app-id ID [--sanitized]
+    check.py package --build-dir DIR --cpack CPACK --version VERSION --app-id ID
+                     --languages LANG... [--address URL]... [--sanitized]
 
 A check whose tool is not installed is skipped (exit code 77) and says which package brings it;
 scripts/install-deps.sh test installs them all.
@@ -154,8 +155,26 @@ def package_versions(root, app_id):
     return versions
 
 
-def check_contents(report, root, app_id):
-    """The files a desktop finds the program by, all under the one application id."""
+# The one address the package names of its own accord: the format of its copyright file.
+COPYRIGHT_FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+
+# What appstreamcli may still say of the metainfo: the application id keeps its capital letter,
+# and AppStream before 1.0 does not know the developer element that 1.0 brought.
+# Each with the AppStream version from which on it may no longer come, if any.
+KNOWN_NOTES = [(re.compile(r"^P: .*: cid-contains-uppercase-letter "), None),
+               (re.compile(r"^I: .*: unknown-tag developer$"), (1, 0))]
+
+
+def appstream_version():
+    done = subprocess.run(["appstreamcli", "--version"], stdout=subprocess.PIPE, text=True)
+    found = re.search(r"AppStream version: (\d+)\.(\d+)", done.stdout)
+    return tuple(int(part) for part in found.groups()) if found else (0, 0)
+
+
+def check_contents(report, root, arguments):
+    """The files a desktop finds the program by, all under the one application id, in every
+    language of the translations, and naming no address but the build's own."""
+    app_id = arguments.app_id
     share = os.path.join(root, "usr/share")
     expected = ["usr/bin/zorvelat", "usr/share/man/man1/zorvelat.1.gz",
                 "usr/share/doc/zorvelat/copyright", "usr/share/doc/zorvelat/changelog.gz",
@@ -164,6 +183,8 @@ def check_contents(report, root, app_id):
                 f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg"]
     expected += [f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
                  for size in (16, 22, 24, 32, 48, 64, 128, 256)]
+    expected += [f"usr/share/man/{language}/man1/zorvelat.1.gz"
+                 for language in arguments.languages]
     for path in expected:
         if not os.path.isfile(os.path.join(root, path)):
             report.fail(f"the package has no {path}")
@@ -175,22 +196,57 @@ def check_contents(report, root, app_id):
                       if "=" in line and not line.startswith("#"))
     report.expect_equal("desktop entry Icon", fields.get("Icon"), app_id)
     report.expect_equal("desktop entry Exec", fields.get("Exec"), "zorvelat")
-    metainfo = ElementTree.parse(os.path.join(share, f"metainfo/{app_id}.metainfo.xml"))
+    metainfo_path = os.path.join(share, f"metainfo/{app_id}.metainfo.xml")
+    metainfo = ElementTree.parse(metainfo_path)
     report.expect_equal("metainfo id", metainfo.findtext("id"), app_id)
     report.expect_equal("metainfo launchable", metainfo.findtext("launchable"),
                         f"{app_id}.desktop")
     report.expect_equal("metainfo binary", metainfo.findtext("provides/binary"), "zorvelat")
+
+    # Every language in every translated part, and the one set of keywords in both files.
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for language in ["", *arguments.languages]:
+        suffix = f"[{language}]" if language else ""
+        for key in ("GenericName", "Comment", "Keywords"):
+            if not fields.get(key + suffix):
+                report.fail(f"the desktop entry has no {key}{suffix}")
+        keywords = [keyword.text for keyword in metainfo.iterfind("keywords/keyword")
+                    if keyword.get(lang, "") == language]
+        report.expect_equal(f"the desktop entry's Keywords{suffix}",
+                            fields.get("Keywords" + suffix), "".join(f"{k};" for k in keywords))
+        for part in ("summary", "description/p", "description/ul/li",
+                     "releases/release/description/p"):
+            if not any(element.get(lang, "") == language for element in metainfo.iterfind(part)):
+                report.fail(f"the metainfo has no {part} in {language or 'English'}")
+
+    # No address that the build was not given: nothing made up.
+    allowed = {COPYRIGHT_FORMAT, *arguments.address}
+    texts = [os.path.join(share, f"applications/{app_id}.desktop"), metainfo_path,
+             os.path.join(share, "doc/zorvelat/copyright")]
+    named = set()
+    for path in texts:
+        with open(path, encoding="utf-8") as text:
+            named.update(re.findall(r"[a-z]+://[^\s<>\"]+", text.read()))
+    for path in ["doc/zorvelat/changelog.gz", "man/man1/zorvelat.1.gz",
+                 *(f"man/{language}/man1/zorvelat.1.gz" for language in arguments.languages)]:
+        with gzip.open(os.path.join(share, path), "rt", encoding="utf-8") as text:
+            named.update(re.findall(r"[a-z]+://[^\s<>\"]+", text.read()))
+    for address in sorted(named - allowed):
+        report.fail(f"the package names {address}, which the build was not given")
 
     if report.have("desktop-file-validate"):
         run(report, "desktop-file-validate",
             ["desktop-file-validate", os.path.join(share, f"applications/{app_id}.desktop")])
     if report.have("appstreamcli"):
         done = run(report, "appstreamcli validate",
-                   ["appstreamcli", "validate", "--no-net",
-                    os.path.join(share, f"metainfo/{app_id}.metainfo.xml")])
-        issues = [line for line in done.stdout.splitlines() if line.startswith(("E:", "W:"))]
-        if done.returncode == 0 and issues:
-            report.fail("appstreamcli validate: " + "; ".join(issues))
+                   ["appstreamcli", "validate", "--pedantic", "--no-net", metainfo_path])
+        version = appstream_version()
+        notes = [line for line in done.stdout.splitlines() if re.match(r"^[EWIP]: ", line)]
+        left = [note for note in notes
+                if not any(pattern.match(note) and (before is None or version < before)
+                           for pattern, before in KNOWN_NOTES)]
+        if done.returncode == 0 and left:
+            report.fail("appstreamcli validate --pedantic: " + "; ".join(left))
 
 
 def check_package(arguments, report):
@@ -217,7 +273,7 @@ def check_package(arguments, report):
         control_version = subprocess.run(["dpkg-deb", "--field", package, "Version"],
                                          stdout=subprocess.PIPE, text=True).stdout.strip()
         report.expect_equal("package version", control_version, arguments.version)
-        check_contents(report, root, arguments.app_id)
+        check_contents(report, root, arguments)
         if not report.failures:
             for where, version in package_versions(root, arguments.app_id).items():
                 report.expect_equal(f"version in the {where}", version, arguments.version)
@@ -247,6 +303,8 @@ def main():
     package.add_argument("--cpack", default="cpack")
     package.add_argument("--version", required=True)
     package.add_argument("--app-id", required=True)
+    package.add_argument("--languages", nargs="+", required=True)
+    package.add_argument("--address", action="append", default=[])
     package.add_argument("--sanitized", action="store_true")
     arguments = parser.parse_args()
 

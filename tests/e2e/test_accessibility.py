@@ -113,11 +113,11 @@ class AccessibilityTest(unittest.TestCase):
         # The locale's variables, the names they give, the caption of the step button.
         cases = [
             ({"LC_ALL": "de_DE.UTF-8"}, "Verlauf", "Schritt"),
-            ({"LC_ALL": None, "LANG": "fr_FR.UTF-8"}, "historique", "un pas"),
+            ({"LC_ALL": None, "LANG": "fr_FR.UTF-8"}, "historique", "avancer"),
             ({"LC_ALL": None, "LANG": "en_GB.UTF-8", "LC_MESSAGES": "de_AT.UTF-8"}, "Verlauf",
              "Schritt"),
             ({"LC_ALL": None, "LANG": "de_DE.UTF-8", "LANGUAGE": "fr:de"}, "historique",
-             "un pas"),
+             "avancer"),
             ({"LC_ALL": "C", "LANGUAGE": "de"}, "history", "step"),
             ({"LC_ALL": "en_US.UTF-8"}, "history", "step"),
         ]

@@ -495,7 +495,7 @@ class WindowTest(unittest.TestCase):
         menu = self.wait_for_menu("a right-click")
         left, top, _, _ = self.window.geometry()
         self.assertEqual(menu.geometry()[:2], (left + 100, top + 120))
-        self.save_through_the_menu(pictures, "", "zorvelat-45-5-steps.png", {(5, 5)})
+        self.save_through_the_menu(pictures, "", "zorvelat-45-step-5.png", {(5, 5)})
 
         # Shift+F10 opens it from the keyboard, Escape closes it again.
         self.step(3)
@@ -514,7 +514,7 @@ class WindowTest(unittest.TestCase):
         self.wait_for_menu("the Menu key")
         self.save_through_the_menu(pictures, "walk at 45", "walk at 45.png", {(8, 8)})
         self.assertEqual(sorted(os.listdir(pictures)),
-                         ["walk at 45.png", "zorvelat-45-5-steps.png"])
+                         ["walk at 45.png", "zorvelat-45-step-5.png"])
         self.window.wait_for("the grid after saving", lambda picture:
                              grid_mismatch(picture, {(8, 8)}))
         self.close_and_expect_clean_exit()
@@ -540,7 +540,7 @@ class WindowTest(unittest.TestCase):
                                         others[0] != dialog_id)
         label = self.desktop.wait_until("the message's text", lambda: self.desktop.find_any(
             self.app, self.desktop.pyatspi.ROLE_LABEL, lambda name: "could not be saved" in name))
-        self.assertIn("zorvelat-45-5-steps.png", label.name)
+        self.assertIn("zorvelat-45-step-5.png", label.name)
         self.assertTrue(label.name.endswith("File too large"), label.name)
         box = xsession.Window(box_id, self.window.env)
         box.wait_for_focus()
@@ -549,7 +549,7 @@ class WindowTest(unittest.TestCase):
         self.step()
         self.window.wait_for("a step after the failed save", lambda picture:
                              grid_mismatch(picture, {(6, 6)}))
-        self.assertNotIn("zorvelat-45-5-steps.png", os.listdir(self.workdir))
+        self.assertNotIn("zorvelat-45-step-5.png", os.listdir(self.workdir))
         self.close_and_expect_clean_exit()
 
     def test_save_dialog_closed_by_keys_again_and_again(self):
@@ -582,7 +582,7 @@ class WindowTest(unittest.TestCase):
         or the window. Help and the version run with no display at all, so a program that
         tried to open one would end with the no-display error instead."""
         usage = r"\AUsage: zorvelat \[options\]\n(.*\n)*  -v, --version  "
-        version = rf"\Azorvelat {re.escape(options.version)}\n\Z"
+        version = rf"\Azorvelat {re.escape(options.version)}\nReleased under the MIT licence\.\n\Z"
         hint = r" Try 'zorvelat --help' for more information\.\n\Z"
         no_display = r"\Azorvelat: cannot open a display \({}\); it needs a graphical desktop\n\Z"
         no_plugin = no_display.format(r'Could not find the Qt platform plugin "{}" in ""')
@@ -603,6 +603,13 @@ class WindowTest(unittest.TestCase):
             ("--help after Qt's -platform", ["-platform", "xcb", "--help"], {},
              0, "stdout", usage),
             ("--version", ["--version"], {}, 0, "stdout", version),
+            # The user's language before the window system starts, Qt's in the help too.
+            ("--help in French", ["--help"], {"LC_ALL": "fr_FR.UTF-8", "LANGUAGE": ""}, 0,
+             "stdout", "\\AUtilisation\u00a0: zorvelat \\[options\\]\n(.*\n)*Options :\n"),
+            ("no display, in German", [], {"LC_ALL": "de_DE.UTF-8", "LANGUAGE": ""}, 1,
+             "stderr", r"\Azorvelat: kann keine Anzeige öffnen \(could not connect to display "
+             r"\(DISPLAY ist nicht gesetzt\)\); das Programm braucht eine grafische "
+             r"Arbeitsumgebung\n\Z"),
             ("-v", ["-v"], {}, 0, "stdout", version),
             ("an unknown option", ["--frobnicate"], live,
              2, "stderr", r"\Azorvelat: Unknown option 'frobnicate'\." + hint),

@@ -5,6 +5,7 @@
 // options. What the program prints and how it exits for each command line and environment is
 // checked on the real program in tests/e2e.
 #include "ui/commandline.h"
+#include "ui/translations.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -18,6 +19,7 @@ private slots:
     void leftoverProblem_data();
     void leftoverProblem();
     void helpListsTheProgramsOwnOptions();
+    void textsInTheUsersLanguage();
 };
 
 void tst_CommandLine::readCommandLine_data() {
@@ -52,12 +54,6 @@ void tst_CommandLine::readCommandLine() {
     const CommandLine read = ::readCommandLine(arguments);
     QCOMPARE(read.action, action);
     QCOMPARE(read.style, style);
-    if (action == CommandLine::Action::ShowVersion) {
-        QVERIFY2(QRegularExpression(QStringLiteral("\\Azorvelat \\d+\\.\\d+\\.\\d+\n\\z"))
-                     .match(read.message)
-                     .hasMatch(),
-                 qPrintable(read.message));
-    }
 }
 
 void tst_CommandLine::leftoverProblem_data() {
@@ -88,19 +84,38 @@ void tst_CommandLine::leftoverProblem() {
 }
 
 void tst_CommandLine::helpListsTheProgramsOwnOptions() {
-    const CommandLine help = ::readCommandLine({QStringLiteral("zorvelat"), QStringLiteral("-h")});
-
-    QCOMPARE(help.action, CommandLine::Action::ShowHelp);
-    QCOMPARE(help.message,
+    QCOMPARE(helpText(),
              "Usage: zorvelat [options]\n"
              "Watch a walker bounce like a light ray between four mirror walls.\n"
              "\n"
              "Options:\n"
              "  -h, --help     Show this help and exit.\n"
-             "  -v, --version  Show the version and exit.\n"
+             "  -v, --version  Show the version and the licence, and exit.\n"
              "\n"
              "Qt's standard options work too, among them -platform NAME, -display DISPLAY\n"
              "and -style STYLE; see zorvelat(1).\n");
+    const QString version = versionText();
+    QVERIFY2(QRegularExpression(QStringLiteral("\\Azorvelat \\d+\\.\\d+\\.\\d+\n"
+                                               "Released under the MIT licence\\.\n\\z"))
+                 .match(version)
+                 .hasMatch(),
+             qPrintable(version));
+}
+
+// The program's texts from its translation, Qt's heading of the options from Qt's.
+void tst_CommandLine::textsInTheUsersLanguage() {
+    auto translators = loadTranslators({QStringLiteral("fr-FR")});
+    for (const auto& translator : translators) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+
+    const QStringList help = helpText().split(u'\n');
+    QCOMPARE(help.value(0), QStringLiteral("Utilisation\u00a0: zorvelat [options]"));
+    QCOMPARE(help.value(3), QStringLiteral("Options :"));
+    QCOMPARE(versionText().section(u'\n', 1, 1), QStringLiteral("Publié sous la licence MIT."));
+    QCOMPARE(::leftoverProblem({QStringLiteral("zorvelat"), QStringLiteral("--frobnicate")}),
+             QStringLiteral("zorvelat: Option inconnue «\u00a0frobnicate\u00a0». Essayez "
+                            "«\u00a0zorvelat --help\u00a0» pour en savoir plus.\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -215,7 +215,7 @@ void tst_GridMenu::saveOffersTheChosenAngleAndTheSteps() {
     closer.stop();
 
     // In English whatever the window's language: the caption as the layout gives it.
-    QCOMPARE(offered, QStringLiteral("zorvelat-19.47-7-steps.png"));
+    QCOMPARE(offered, QStringLiteral("zorvelat-19.47-step-7.png"));
     QCOMPARE(m_reported, QStringList());
 }
 
@@ -306,7 +306,7 @@ void tst_GridMenu::figuresAsTooltip() {
 
     QCOMPARE(askAt(QPoint(200, 150)), figures);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(walkFiguresText(Walker), figures);
+    QCOMPARE(walkFiguresText(walkFigures(Walker)), figures);
     const QRect grid = startGridArea();
     QCOMPARE(askAt(QPoint(grid.right() + 10, grid.center().y())), QString()); // nothing to tell
 }

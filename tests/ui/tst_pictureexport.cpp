@@ -244,8 +244,8 @@ void tst_PictureExport::failedSaveLosesNothing() {
 }
 
 void tst_PictureExport::suggestedName() {
-    QCOMPARE(suggestedPictureName("19.47", 3000), QStringLiteral("zorvelat-19.47-3000-steps.png"));
-    QCOMPARE(suggestedPictureName("45", 0), QStringLiteral("zorvelat-45-0-steps.png"));
+    QCOMPARE(suggestedPictureName("19.47", 3000), QStringLiteral("zorvelat-19.47-step-3000.png"));
+    QCOMPARE(suggestedPictureName("45", 0), QStringLiteral("zorvelat-45-step-0.png"));
 }
 
 void tst_PictureExport::defaultFolder_data() {

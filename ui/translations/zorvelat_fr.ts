@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Watch a walker bounce like a light ray between four mirror walls.</source>
+        <translation>Regarder un marcheur rebondir comme un rayon de lumière entre quatre murs miroirs.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <translation>Afficher la version et la licence, et quitter.</translation>
+    </message>
+    <message>
+        <source>Usage: zorvelat [options]</source>
+        <translation>Utilisation&#xa0;: zorvelat [options]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
+and -style STYLE; see zorvelat(1).</source>
+        <translation>Les options standard de Qt fonctionnent aussi, entre autres -platform NOM, -display ÉCRAN
+et -style STYLE&#xa0;; voir zorvelat(1).</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Publié sous la licence MIT.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;zorvelat --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -10,9 +55,12 @@
 </context>
 <context>
     <name>GridMenu</name>
-    <message>
+    <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
-        <translation>Cases visitées&#xa0;: %1 sur %2</translation>
+        <translation>
+            <numerusform>%1 case visitée sur %2</numerusform>
+            <numerusform>%1 cases visitées sur %2</numerusform>
+        </translation>
     </message>
     <message>
         <source>No steps yet</source>
@@ -22,9 +70,12 @@
         <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
         <translation>Case du marcheur&#xa0;: colonne %1, ligne %2, son point de départ</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Steps taken: %1</source>
-        <translation>Pas effectués&#xa0;: %1</translation>
+        <translation>
+            <numerusform>%1 pas effectué</numerusform>
+            <numerusform>%1 pas effectués</numerusform>
+        </translation>
     </message>
     <message>
         <source>Walker&apos;s cell: column %1, row %2</source>
@@ -91,10 +142,33 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>StartupFailure</name>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation>(DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1); it needs a graphical desktop</source>
+        <translation>impossible d’ouvrir un écran (%1)&#xa0;; il faut un bureau graphique</translation>
+    </message>
+    <message>
+        <source>no screen is available</source>
+        <translation>aucun écran n’est disponible</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s scale</source>
+        <translation>l’échelle de l’écran</translation>
+    </message>
+    <message>
+        <source>cannot draw the window at this scale (%1): %2</source>
+        <translation>impossible de dessiner la fenêtre à cette échelle (%1)&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>step</source>
-        <translation>un pas</translation>
+        <translation>avancer</translation>
     </message>
     <message>
         <source>start</source>
@@ -133,22 +207,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Angle</translation>
     </message>
     <message>
-        <source>45</source>
-        <translation>45</translation>
-    </message>
-    <message>
-        <source>30</source>
-        <translation>30</translation>
-    </message>
-    <message>
-        <source>19.47</source>
-        <translation>19,47</translation>
-    </message>
-    <message>
-        <source>14.48</source>
-        <translation>14,48</translation>
-    </message>
-    <message>
         <source>stop</source>
         <translation>arrêter</translation>
     </message>
@@ -156,9 +214,416 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Grid</source>
         <translation>Grille</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 cases visitées sur %4</translation>
+        <translation>
+            <numerusform>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 case visitée sur %4</numerusform>
+            <numerusform>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 cases visitées sur %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name></name>
+    <message>
+        <source>Reflection Simulator</source>
+        <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
+        <translation>Simulateur de réflexion</translation>
+    </message>
+    <message>
+        <source>Watch a ray bounce between mirrors</source>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
+        <translation>Un rayon qui rebondit entre miroirs</translation>
+    </message>
+    <message>
+        <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
+        <translation>Zorvelat montre la loi de la réflexion à l’œuvre. Un marcheur traverse un champ de 39 cases sur 40, une case à la fois, et chaque fois que son prochain pas le ferait sortir du champ, il est réfléchi par le mur, comme un rayon de lumière entre des miroirs ou une boule sur un billard&#xa0;: il quitte chaque mur sous l’angle sous lequel il l’a atteint.</translation>
+    </message>
+    <message>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <translation>Choisissez la pente du chemin et regardez comment la pente et la taille du champ décident où va le marcheur. Certains chemins se referment sur eux-mêmes après quelques rebonds, d’autres errent jusqu’à avoir traversé presque tout le champ, et l’historique du marcheur montre les cases qu’un chemin n’atteint jamais&#xa0;: le plus pentu ne passe que sur la moitié d’entre elles.</translation>
+    </message>
+    <message>
+        <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>
+        <translation>Quatre angles&#xa0;: une ligne pour 1, 2, 3 ou 4 colonnes</translation>
+    </message>
+    <message>
+        <source>Three speeds, or one step at a time</source>
+        <translation>Trois vitesses, ou un pas à la fois</translation>
+    </message>
+    <message>
+        <source>Only where the walker is, or every cell it has visited</source>
+        <translation>Seulement la case du marcheur, ou chaque case qu’il a visitée</translation>
+    </message>
+    <message>
+        <source>A picture of the grid to copy or to save</source>
+        <translation>Une image de la grille à copier ou à enregistrer</translation>
+    </message>
+    <message>
+        <source>reflection</source>
+        <translation>réflexion</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>miroir</translation>
+    </message>
+    <message>
+        <source>light ray</source>
+        <translation>rayon lumineux</translation>
+    </message>
+    <message>
+        <source>billiards</source>
+        <translation>billard</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>géométrie</translation>
+    </message>
+    <message>
+        <source>physics</source>
+        <translation>physique</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>grille</translation>
+    </message>
+    <message>
+        <source>The walker’s history after a few hundred steps at the “30” angle</source>
+        <translation>L’historique du marcheur après quelques centaines de pas à l’angle «&#xa0;30&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The first release: the walker on a grid of 39 by 40 cells with four angles, three speeds and two views, a picture of the grid to copy or save, and the program in eleven languages.</source>
+        <translation>La première version&#xa0;: le marcheur sur une grille de 39 cases sur 40 avec quatre angles, trois vitesses et deux affichages, une image de la grille à copier ou à enregistrer, et le programme en onze langues.</translation>
+    </message>
+    <message>
+        <source>ZORVELAT</source>
+        <extracomment>type: TH</extracomment>
+        <translation>ZORVELAT</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>@ZORVELAT_RELEASE_DATE@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>@ZORVELAT_RELEASE_DATE@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Zorvelat @PROJECT_VERSION@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>Zorvelat @PROJECT_VERSION@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>User Commands</source>
+        <extracomment>type: TH</extracomment>
+        <translation>Commandes de l’utilisateur</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>type: SH</extracomment>
+        <translation>NOM</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>zorvelat - watch a walker bounce like a light ray between four mirror walls</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>zorvelat - regarder un marcheur rebondir comme un rayon de lumière entre quatre murs miroirs</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>SYNOPSIS</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; [I&lt;options&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; [I&lt;options&gt;]</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <extracomment>type: SH</extracomment>
+        <translation>DESCRIPTION</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; opens a window with a field of 39 by 40 cells.  A walker crosses the field one cell at a time by a short repeating pattern of moves.  When a move would leave the field, it is mirrored at the wall, so the walker bounces between the four walls like a ray of light between mirrors.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; ouvre une fenêtre avec un champ de 39 cases sur 40.  Un marcheur traverse le champ une case à la fois selon un court motif de pas qui se répète.  Quand un pas le ferait sortir du champ, il est réfléchi par le mur, si bien que le marcheur rebondit entre les quatre murs comme un rayon de lumière entre des miroirs.</translation>
+    </message>
+    <message>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le bouton B&lt;avancer&gt; fait un pas&#xa0;; le bouton B&lt;démarrer&gt;/B&lt;arrêter&gt; lance la marche ou l’arrête.  Les panneaux d’options choisissent ce qui est affiché (seulement la case du marcheur, ou chaque case qu’il a visitée), la vitesse (un pas toutes les 1000, 50 ou 5 millisecondes) et l’angle (une ligne pour 1, 2, 3 ou 4 colonnes).  Un clic droit sur la grille, la touche Menu ou Maj+F10 ouvre le menu de la grille&#xa0;: copier l’image de la grille, l’enregistrer en fichier PNG, recommencer la marche ou afficher la version.  Fermer la fenêtre termine le programme&#xa0;; rien n’est conservé d’une exécution à l’autre.</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>TOUCHES</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;Tab&gt;, B&lt;Shift+Tab&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Tab&gt;, B&lt;Maj+Tab&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Passer d’un bouton à l’autre et d’un groupe d’options à l’autre&#xa0;; chaque groupe est un seul arrêt, sur son option choisie.</translation>
+    </message>
+    <message>
+        <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Haut&gt;, B&lt;Bas&gt;, B&lt;Gauche&gt;, B&lt;Droite&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the option above or below in the group, as a click does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Choisir l’option au-dessus ou au-dessous dans le groupe, comme le fait un clic.</translation>
+    </message>
+    <message>
+        <source>B&lt;Space&gt;, B&lt;Return&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Espace&gt;, B&lt;Entrée&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the focused option; Space also presses the focused button.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Choisir l’option qui a le focus&#xa0;; Espace appuie aussi sur le bouton qui a le focus.</translation>
+    </message>
+    <message>
+        <source>B&lt;F10&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F10&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Make one step, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Faire un pas, où que soit le focus.</translation>
+    </message>
+    <message>
+        <source>B&lt;F5&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F5&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Start or stop the walk, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Démarrer ou arrêter la marche, où que soit le focus.</translation>
+    </message>
+    <message>
+        <source>B&lt;Ctrl+Q&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Ctrl+Q&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Quit, as closing the window does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Quitter, comme en fermant la fenêtre.</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>OPTIONS</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;-h&gt;, B&lt;--help&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-h&gt;, B&lt;--help&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show a summary of the options and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Afficher un résumé des options et quitter.</translation>
+    </message>
+    <message>
+        <source>B&lt;-v&gt;, B&lt;--version&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-v&gt;, B&lt;--version&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Afficher la version et la licence, et quitter.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Les options standard de Qt fonctionnent comme dans tout programme Qt, entre autres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>B&lt;-platform&gt;I&lt; name&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-platform&gt;I&lt; nom&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, such as B&lt;xcb&gt; (X11), B&lt;wayland&gt; or B&lt;offscreen&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le système de fenêtres à utiliser, comme B&lt;xcb&gt; (X11), B&lt;wayland&gt; ou B&lt;offscreen&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;-display&gt;I&lt; display&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-display&gt;I&lt; écran&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server to connect to, instead of B&lt;$DISPLAY&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le serveur X auquel se connecter, au lieu de B&lt;$DISPLAY&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;-style&gt;I&lt; style&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-style&gt;I&lt; style&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The widget style.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le style des éléments d’interface.</translation>
+    </message>
+    <message>
+        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Qt ignore celles de ses propres options qu’il ne connaît pas&#xa0;; le programme n’accepte ni argument ni option à deux tirets autres que les siennes, et le dit dès que Qt a démarré.</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>CODE DE RETOUR</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;0&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;0&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window was closed, or the help or the version was shown.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La fenêtre a été fermée, ou l’aide ou la version a été affichée.</translation>
+    </message>
+    <message>
+        <source>B&lt;1&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;1&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>No window system could be started (no display, or an unknown or unusable platform), the window cannot be drawn at the scale that the environment sets, or the help or the version could not be written. One line on standard error says which.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Aucun système de fenêtres n’a pu être démarré (pas d’écran, ou une plateforme inconnue ou inutilisable), la fenêtre ne peut pas être dessinée à l’échelle que fixe l’environnement, ou l’aide ou la version n’a pas pu être écrite.  Une ligne sur la sortie d’erreur dit laquelle de ces raisons.</translation>
+    </message>
+    <message>
+        <source>B&lt;2&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;2&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The command line was wrong: an unknown option or an argument.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La ligne de commande était fausse&#xa0;: une option inconnue ou un argument.</translation>
+    </message>
+    <message>
+        <source>ENVIRONMENT</source>
+        <extracomment>type: SH</extracomment>
+        <translation>ENVIRONNEMENT</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server the window is shown on.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le serveur X sur lequel la fenêtre s’affiche.</translation>
+    </message>
+    <message>
+        <source>B&lt;WAYLAND_DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;WAYLAND_DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le compositeur Wayland, quand la plateforme Wayland de Qt est utilisée.</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_QPA_PLATFORM&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_QPA_PLATFORM&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, as with B&lt;-platform&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le système de fenêtres à utiliser, comme avec B&lt;-platform&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Les réglages d’échelle de Qt&#xa0;; une échelle à laquelle la fenêtre ne peut pas être dessinée termine le programme avec 1.</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La langue de la fenêtre et des messages du programme, la première de ces variables qui est définie&#xa0;: l’anglais ou l’une de @ZORVELAT_LANGUAGE_LIST@.  Avec la locale C, le programme reste en anglais.</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>L’écriture des nombres, la première de ces variables qui est définie&#xa0;: le séparateur décimal des angles et le groupement des chiffres des nombres.</translation>
+    </message>
+    <message>
+        <source>B&lt;LANGUAGE&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LANGUAGE&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Une liste de langues séparées par des deux-points, voulues avant celle de la locale, comme B&lt;fr:de&gt;.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,629 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Watch a walker bounce like a light ray between four mirror walls.</source>
+        <translation>Osserva un camminatore rimbalzare come un raggio di luce tra quattro pareti a specchio.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrare questo aiuto e uscire.</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <translation>Mostrare la versione e la licenza, e uscire.</translation>
+    </message>
+    <message>
+        <source>Usage: zorvelat [options]</source>
+        <translation>Uso: zorvelat [opzioni]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
+and -style STYLE; see zorvelat(1).</source>
+        <translation>Funzionano anche le opzioni standard di Qt, tra cui -platform NOME, -display SCHERMO
+e -style STILE; vedere zorvelat(1).</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Distribuito con la licenza MIT.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Provare «zorvelat --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporting</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>GridMenu</name>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>%1 cella visitata su %2</numerusform>
+            <numerusform>%1 celle visitate su %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Ancora nessun passo</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Cella del camminatore: colonna %1, riga %2, dove parte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>%1 passo fatto</numerusform>
+            <numerusform>%1 passi fatti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Cella del camminatore: colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copia l’immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Salva l’immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart the walk</source>
+        <translation>&amp;Ricomincia il percorso</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvelat</source>
+        <translation>I&amp;nformazioni su Zorvelat</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Informazioni su &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Zorvelat</source>
+        <translation>Informazioni su Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat mostra un camminatore che attraversa una griglia di celle come un raggio di luce, riflesso dalle quattro pareti, e ogni cella che ha visitato.&lt;/p&gt;&lt;p&gt;Distribuito con la licenza MIT.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Impossibile salvare l’immagine in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Impossibile codificare l’immagine come PNG.</translation>
+    </message>
+    <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Impossibile scrivere l’immagine per intero. Il disco potrebbe essere pieno.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva l’immagine</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation>(DISPLAY non è impostata)</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1); it needs a graphical desktop</source>
+        <translation>impossibile aprire uno schermo (%1); serve un desktop grafico</translation>
+    </message>
+    <message>
+        <source>no screen is available</source>
+        <translation>nessuno schermo disponibile</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s scale</source>
+        <translation>la scala dello schermo</translation>
+    </message>
+    <message>
+        <source>cannot draw the window at this scale (%1): %2</source>
+        <translation>impossibile disegnare la finestra a questa scala (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>step</source>
+        <translation>avanzare</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>avviare</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Vista</translation>
+    </message>
+    <message>
+        <source>one cell</source>
+        <translation>una cella</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>cronologia</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lenta</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>veloce</translation>
+    </message>
+    <message>
+        <source>very fast</source>
+        <translation>velocissima</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>fermare</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message numerus="yes">
+        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
+        <translation>
+            <numerusform>Il camminatore è alla colonna %1, riga %2; %3 cella visitata su %4</numerusform>
+            <numerusform>Il camminatore è alla colonna %1, riga %2; %3 celle visitate su %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name></name>
+    <message>
+        <source>Reflection Simulator</source>
+        <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
+        <translation>Simulatore di riflessione</translation>
+    </message>
+    <message>
+        <source>Watch a ray bounce between mirrors</source>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
+        <translation>Un raggio che rimbalza tra specchi</translation>
+    </message>
+    <message>
+        <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
+        <translation>Zorvelat mostra la legge della riflessione all’opera. Un camminatore attraversa un campo di 39 per 40 celle, una cella alla volta, e ogni volta che il passo successivo lo porterebbe fuori dal campo viene riflesso dalla parete, come un raggio di luce tra specchi o una palla su un tavolo da biliardo: lascia ogni parete con lo stesso angolo con cui l’ha raggiunta.</translation>
+    </message>
+    <message>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <translation>Scegli quanto è ripido il percorso e osserva come la pendenza e la grandezza del campo decidono dove va il camminatore. Alcuni percorsi si richiudono su sé stessi dopo pochi rimbalzi, altri vagano finché non hanno attraversato quasi tutto il campo, e la cronologia del camminatore mostra quali celle un percorso non raggiunge mai: il più ripido ne tocca solo la metà.</translation>
+    </message>
+    <message>
+        <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>
+        <translation>Quattro angoli: una riga ogni 1, 2, 3 o 4 colonne</translation>
+    </message>
+    <message>
+        <source>Three speeds, or one step at a time</source>
+        <translation>Tre velocità, o un passo alla volta</translation>
+    </message>
+    <message>
+        <source>Only where the walker is, or every cell it has visited</source>
+        <translation>Solo la cella del camminatore, o ogni cella che ha visitato</translation>
+    </message>
+    <message>
+        <source>A picture of the grid to copy or to save</source>
+        <translation>Un’immagine della griglia da copiare o salvare</translation>
+    </message>
+    <message>
+        <source>reflection</source>
+        <translation>riflessione</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>specchio</translation>
+    </message>
+    <message>
+        <source>light ray</source>
+        <translation>raggio di luce</translation>
+    </message>
+    <message>
+        <source>billiards</source>
+        <translation>biliardo</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>angolo</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>physics</source>
+        <translation>fisica</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>griglia</translation>
+    </message>
+    <message>
+        <source>The walker’s history after a few hundred steps at the “30” angle</source>
+        <translation>La cronologia del camminatore dopo qualche centinaio di passi con l’angolo «30»</translation>
+    </message>
+    <message>
+        <source>The first release: the walker on a grid of 39 by 40 cells with four angles, three speeds and two views, a picture of the grid to copy or save, and the program in eleven languages.</source>
+        <translation>La prima versione: il camminatore su una griglia di 39 per 40 celle con quattro angoli, tre velocità e due viste, un’immagine della griglia da copiare o salvare, e il programma in undici lingue.</translation>
+    </message>
+    <message>
+        <source>ZORVELAT</source>
+        <extracomment>type: TH</extracomment>
+        <translation>ZORVELAT</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>@ZORVELAT_RELEASE_DATE@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>@ZORVELAT_RELEASE_DATE@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Zorvelat @PROJECT_VERSION@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>Zorvelat @PROJECT_VERSION@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>User Commands</source>
+        <extracomment>type: TH</extracomment>
+        <translation>Comandi utente</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>type: SH</extracomment>
+        <translation>NOME</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>zorvelat - watch a walker bounce like a light ray between four mirror walls</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>zorvelat - osserva un camminatore rimbalzare come un raggio di luce tra quattro pareti a specchio</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>SINTASSI</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; [I&lt;options&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; [I&lt;opzioni&gt;]</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <extracomment>type: SH</extracomment>
+        <translation>DESCRIZIONE</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; opens a window with a field of 39 by 40 cells.  A walker crosses the field one cell at a time by a short repeating pattern of moves.  When a move would leave the field, it is mirrored at the wall, so the walker bounces between the four walls like a ray of light between mirrors.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; apre una finestra con un campo di 39 per 40 celle.  Un camminatore attraversa il campo una cella alla volta secondo un breve schema di passi che si ripete.  Quando un passo lo porterebbe fuori dal campo, viene riflesso dalla parete, così che il camminatore rimbalza tra le quattro pareti come un raggio di luce tra specchi.</translation>
+    </message>
+    <message>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Il pulsante B&lt;avanzare&gt; fa un passo; il pulsante B&lt;avviare&gt;/B&lt;fermare&gt; avvia il percorso o lo ferma.  I pannelli delle opzioni scelgono che cosa si vede (solo la cella del camminatore, o ogni cella che ha visitato), la velocità (un passo ogni 1000, 50 o 5 millisecondi) e l’angolo (una riga ogni 1, 2, 3 o 4 colonne).  Un clic destro sulla griglia, il tasto Menu o Maiusc+F10 apre il menu della griglia: copiare l’immagine della griglia, salvarla come file PNG, ricominciare il percorso o mostrare la versione.  Chiudere la finestra termina il programma; tra un’esecuzione e l’altra non si conserva nulla.</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>TASTI</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;Tab&gt;, B&lt;Shift+Tab&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Tab&gt;, B&lt;Maiusc+Tab&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Passano tra i due pulsanti e i tre gruppi di opzioni; ogni gruppo è una sola fermata, sulla sua opzione scelta.</translation>
+    </message>
+    <message>
+        <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Su&gt;, B&lt;Giù&gt;, B&lt;Sinistra&gt;, B&lt;Destra&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the option above or below in the group, as a click does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Scelgono l’opzione sopra o sotto nel gruppo, come un clic.</translation>
+    </message>
+    <message>
+        <source>B&lt;Space&gt;, B&lt;Return&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Spazio&gt;, B&lt;Invio&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the focused option; Space also presses the focused button.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Scelgono l’opzione che ha il focus; Spazio preme anche il pulsante che ha il focus.</translation>
+    </message>
+    <message>
+        <source>B&lt;F10&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F10&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Make one step, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Fa un passo, ovunque sia il focus.</translation>
+    </message>
+    <message>
+        <source>B&lt;F5&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F5&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Start or stop the walk, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Avvia o ferma il percorso, ovunque sia il focus.</translation>
+    </message>
+    <message>
+        <source>B&lt;Ctrl+Q&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Ctrl+Q&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Quit, as closing the window does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Esce, come chiudere la finestra.</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>OPZIONI</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;-h&gt;, B&lt;--help&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-h&gt;, B&lt;--help&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show a summary of the options and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mostrare un riepilogo delle opzioni e uscire.</translation>
+    </message>
+    <message>
+        <source>B&lt;-v&gt;, B&lt;--version&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-v&gt;, B&lt;--version&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mostrare la versione e la licenza, e uscire.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le opzioni standard di Qt funzionano come in ogni programma Qt, tra cui:</translation>
+    </message>
+    <message>
+        <source>B&lt;-platform&gt;I&lt; name&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-platform&gt;I&lt; nome&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, such as B&lt;xcb&gt; (X11), B&lt;wayland&gt; or B&lt;offscreen&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Il sistema di finestre da usare, come B&lt;xcb&gt; (X11), B&lt;wayland&gt; o B&lt;offscreen&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;-display&gt;I&lt; display&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-display&gt;I&lt; schermo&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server to connect to, instead of B&lt;$DISPLAY&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Il server X a cui collegarsi, al posto di B&lt;$DISPLAY&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;-style&gt;I&lt; style&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-style&gt;I&lt; stile&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The widget style.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Lo stile dei controlli.</translation>
+    </message>
+    <message>
+        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Qt ignora le proprie opzioni che non conosce; il programma non accetta argomenti né opzioni con due trattini oltre alle sue, e lo dice appena Qt è partito.</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>STATO DI USCITA</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;0&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;0&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window was closed, or the help or the version was shown.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La finestra è stata chiusa, oppure sono stati mostrati l’aiuto o la versione.</translation>
+    </message>
+    <message>
+        <source>B&lt;1&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;1&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>No window system could be started (no display, or an unknown or unusable platform), the window cannot be drawn at the scale that the environment sets, or the help or the version could not be written. One line on standard error says which.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Non è stato possibile avviare alcun sistema di finestre (nessuno schermo, o una piattaforma sconosciuta o inutilizzabile), la finestra non si può disegnare alla scala impostata dall’ambiente, oppure non è stato possibile scrivere l’aiuto o la versione.  Una riga sullo standard error dice quale.</translation>
+    </message>
+    <message>
+        <source>B&lt;2&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;2&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The command line was wrong: an unknown option or an argument.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La riga di comando era sbagliata: un’opzione sconosciuta o un argomento.</translation>
+    </message>
+    <message>
+        <source>ENVIRONMENT</source>
+        <extracomment>type: SH</extracomment>
+        <translation>AMBIENTE</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server the window is shown on.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Il server X su cui si mostra la finestra.</translation>
+    </message>
+    <message>
+        <source>B&lt;WAYLAND_DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;WAYLAND_DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Il compositor Wayland, quando si usa la piattaforma Wayland di Qt.</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_QPA_PLATFORM&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_QPA_PLATFORM&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, as with B&lt;-platform&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Il sistema di finestre da usare, come con B&lt;-platform&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Le impostazioni di scala di Qt; una scala a cui la finestra non si può disegnare termina il programma con 1.</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La lingua della finestra e dei messaggi del programma, la prima di queste variabili che è impostata: inglese o una tra @ZORVELAT_LANGUAGE_LIST@.  Con la localizzazione C il programma resta in inglese.</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Come si scrivono i numeri, la prima di queste variabili che è impostata: il separatore decimale degli angoli e il raggruppamento delle cifre.</translation>
+    </message>
+    <message>
+        <source>B&lt;LANGUAGE&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LANGUAGE&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Un elenco di lingue separate da due punti, preferite a quella della localizzazione, come B&lt;fr:de&gt;.</translation>
+    </message>
+</context>
+</TS>

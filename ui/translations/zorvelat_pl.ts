@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Watch a walker bounce like a light ray between four mirror walls.</source>
+        <translation>Obserwuj wędrowca, który odbija się jak promień światła między czterema lustrzanymi ścianami.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <translation>Pokaż wersję i licencję, i zakończ.</translation>
+    </message>
+    <message>
+        <source>Usage: zorvelat [options]</source>
+        <translation>Użycie: zorvelat [opcje]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
+and -style STYLE; see zorvelat(1).</source>
+        <translation>Działają też standardowe opcje Qt, między innymi -platform NAZWA, -display EKRAN
+i -style STYL; zobacz zorvelat(1).</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Udostępniono na licencji MIT.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Więcej informacji: „zorvelat --help”.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporting</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>GridMenu</name>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>Odwiedzono %1 komórkę z %2</numerusform>
+            <numerusform>Odwiedzono %1 komórki z %2</numerusform>
+            <numerusform>Odwiedzono %1 komórek z %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Jeszcze ani jednego kroku</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Komórka wędrowca: kolumna %1, wiersz %2, tam, gdzie zaczyna</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>Wykonano %1 krok</numerusform>
+            <numerusform>Wykonano %1 kroki</numerusform>
+            <numerusform>Wykonano %1 kroków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Komórka wędrowca: kolumna %1, wiersz %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Zapisz obraz…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart the walk</source>
+        <translation>Zacznij &amp;wędrówkę od nowa</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvelat</source>
+        <translation>&amp;O programie Zorvelat</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>O &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Zorvelat</source>
+        <translation>O programie Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat pokazuje wędrowca, który przemierza siatkę komórek jak promień światła, odbijany od czterech ścian, i każdą komórkę, którą odwiedził.&lt;/p&gt;&lt;p&gt;Udostępniono na licencji MIT.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>Nie można zapisać obrazu w %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>Nie można zakodować obrazu jako PNG.</translation>
+    </message>
+    <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Nie można zapisać całego obrazu. Dysk może być pełny.</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy zastąpić ten plik?</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation>(zmienna DISPLAY nie jest ustawiona)</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1); it needs a graphical desktop</source>
+        <translation>nie można otworzyć ekranu (%1); program wymaga środowiska graficznego</translation>
+    </message>
+    <message>
+        <source>no screen is available</source>
+        <translation>żaden ekran nie jest dostępny</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s scale</source>
+        <translation>skala ekranu</translation>
+    </message>
+    <message>
+        <source>cannot draw the window at this scale (%1): %2</source>
+        <translation>nie można narysować okna w tej skali (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>step</source>
+        <translation>zrób krok</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>uruchom</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>one cell</source>
+        <translation>komórka</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>historia</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>wolno</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>szybko</translation>
+    </message>
+    <message>
+        <source>very fast</source>
+        <translation>ekspresowo</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Kąt</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Siatka</translation>
+    </message>
+    <message numerus="yes">
+        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
+        <translation>
+            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórkę z %4</numerusform>
+            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórki z %4</numerusform>
+            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórek z %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name></name>
+    <message>
+        <source>Reflection Simulator</source>
+        <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
+        <translation>Symulator odbić</translation>
+    </message>
+    <message>
+        <source>Watch a ray bounce between mirrors</source>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
+        <translation>Promień odbijany między lustrami</translation>
+    </message>
+    <message>
+        <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
+        <translation>Zorvelat pokazuje prawo odbicia w działaniu. Wędrowiec przemierza pole 39 na 40 komórek, jedną komórkę naraz, a gdy jego następny krok wyprowadziłby go poza pole, odbija się od ściany jak promień światła między lustrami albo bila na stole bilardowym: opuszcza każdą ścianę pod tym samym kątem, pod jakim do niej dotarł.</translation>
+    </message>
+    <message>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <translation>Wybierz, jak stroma jest droga, i patrz, jak nachylenie i wielkość pola decydują o tym, dokąd idzie wędrowiec. Niektóre drogi zamykają się po kilku odbiciach, inne błądzą, aż przejdą przez większą część pola, a historia wędrowca pokazuje, których komórek droga nigdy nie osiąga: najbardziej stroma trafia tylko w połowę z nich.</translation>
+    </message>
+    <message>
+        <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>
+        <translation>Cztery kąty: jeden wiersz na 1, 2, 3 lub 4 kolumny</translation>
+    </message>
+    <message>
+        <source>Three speeds, or one step at a time</source>
+        <translation>Trzy prędkości albo krok po kroku</translation>
+    </message>
+    <message>
+        <source>Only where the walker is, or every cell it has visited</source>
+        <translation>Tylko komórka wędrowca albo każda komórka, którą odwiedził</translation>
+    </message>
+    <message>
+        <source>A picture of the grid to copy or to save</source>
+        <translation>Obraz siatki do skopiowania lub zapisania</translation>
+    </message>
+    <message>
+        <source>reflection</source>
+        <translation>odbicie</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>lustro</translation>
+    </message>
+    <message>
+        <source>light ray</source>
+        <translation>promień światła</translation>
+    </message>
+    <message>
+        <source>billiards</source>
+        <translation>bilard</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>kąt</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>physics</source>
+        <translation>fizyka</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>siatka</translation>
+    </message>
+    <message>
+        <source>The walker’s history after a few hundred steps at the “30” angle</source>
+        <translation>Historia wędrowca po kilkuset krokach pod kątem „30”</translation>
+    </message>
+    <message>
+        <source>The first release: the walker on a grid of 39 by 40 cells with four angles, three speeds and two views, a picture of the grid to copy or save, and the program in eleven languages.</source>
+        <translation>Pierwsze wydanie: wędrowiec na siatce 39 na 40 komórek z czterema kątami, trzema prędkościami i dwoma widokami, obraz siatki do skopiowania lub zapisania oraz program w jedenastu językach.</translation>
+    </message>
+    <message>
+        <source>ZORVELAT</source>
+        <extracomment>type: TH</extracomment>
+        <translation>ZORVELAT</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>@ZORVELAT_RELEASE_DATE@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>@ZORVELAT_RELEASE_DATE@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Zorvelat @PROJECT_VERSION@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>Zorvelat @PROJECT_VERSION@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>User Commands</source>
+        <extracomment>type: TH</extracomment>
+        <translation>Polecenia użytkownika</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>type: SH</extracomment>
+        <translation>NAZWA</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>zorvelat - watch a walker bounce like a light ray between four mirror walls</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>zorvelat - obserwuj wędrowca, który odbija się jak promień światła między czterema lustrzanymi ścianami</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>SKŁADNIA</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; [I&lt;options&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; [I&lt;opcje&gt;]</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <extracomment>type: SH</extracomment>
+        <translation>OPIS</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; opens a window with a field of 39 by 40 cells.  A walker crosses the field one cell at a time by a short repeating pattern of moves.  When a move would leave the field, it is mirrored at the wall, so the walker bounces between the four walls like a ray of light between mirrors.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; otwiera okno z polem 39 na 40 komórek.  Wędrowiec przemierza pole komórka po komórce według krótkiego, powtarzającego się wzoru kroków.  Gdy krok wyprowadziłby go poza pole, odbija się od ściany, więc wędrowiec odbija się między czterema ścianami jak promień światła między lustrami.</translation>
+    </message>
+    <message>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Przycisk B&lt;zrób krok&gt; wykonuje jeden krok; przycisk B&lt;uruchom&gt;/B&lt;zatrzymaj&gt; puszcza wędrówkę albo ją zatrzymuje.  Panele opcji wybierają, co widać (tylko komórkę wędrowca albo każdą komórkę, którą odwiedził), prędkość (jeden krok co 1000, 50 lub 5 milisekund) i kąt (jeden wiersz na 1, 2, 3 lub 4 kolumny).  Kliknięcie prawym przyciskiem na siatce, klawisz Menu lub Shift+F10 otwiera menu siatki: skopiuj obraz siatki, zapisz go jako plik PNG, zacznij wędrówkę od nowa albo pokaż wersję.  Zamknięcie okna kończy program; między uruchomieniami nic nie jest zachowywane.</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>KLAWISZE</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;Tab&gt;, B&lt;Shift+Tab&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Tab&gt;, B&lt;Shift+Tab&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Przechodzą przez dwa przyciski i trzy grupy opcji; każda grupa to jeden przystanek, przy wybranej opcji.</translation>
+    </message>
+    <message>
+        <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Góra&gt;, B&lt;Dół&gt;, B&lt;Lewo&gt;, B&lt;Prawo&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the option above or below in the group, as a click does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Wybierają opcję powyżej lub poniżej w grupie, tak jak kliknięcie.</translation>
+    </message>
+    <message>
+        <source>B&lt;Space&gt;, B&lt;Return&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Spacja&gt;, B&lt;Enter&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the focused option; Space also presses the focused button.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Wybierają opcję, która ma fokus; Spacja naciska też przycisk, który ma fokus.</translation>
+    </message>
+    <message>
+        <source>B&lt;F10&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F10&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Make one step, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Wykonuje jeden krok, gdziekolwiek jest fokus.</translation>
+    </message>
+    <message>
+        <source>B&lt;F5&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F5&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Start or stop the walk, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Uruchamia lub zatrzymuje wędrówkę, gdziekolwiek jest fokus.</translation>
+    </message>
+    <message>
+        <source>B&lt;Ctrl+Q&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Ctrl+Q&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Quit, as closing the window does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Kończy program, tak jak zamknięcie okna.</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>OPCJE</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;-h&gt;, B&lt;--help&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-h&gt;, B&lt;--help&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show a summary of the options and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Pokaż podsumowanie opcji i zakończ.</translation>
+    </message>
+    <message>
+        <source>B&lt;-v&gt;, B&lt;--version&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-v&gt;, B&lt;--version&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Pokaż wersję i licencję, i zakończ.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Standardowe opcje Qt działają jak w każdym programie Qt, między innymi:</translation>
+    </message>
+    <message>
+        <source>B&lt;-platform&gt;I&lt; name&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-platform&gt;I&lt; nazwa&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, such as B&lt;xcb&gt; (X11), B&lt;wayland&gt; or B&lt;offscreen&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>System okien, którego użyć, na przykład B&lt;xcb&gt; (X11), B&lt;wayland&gt; lub B&lt;offscreen&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;-display&gt;I&lt; display&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-display&gt;I&lt; ekran&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server to connect to, instead of B&lt;$DISPLAY&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Serwer X, z którym się połączyć, zamiast B&lt;$DISPLAY&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;-style&gt;I&lt; style&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-style&gt;I&lt; styl&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The widget style.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Styl kontrolek.</translation>
+    </message>
+    <message>
+        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Qt pomija własne opcje, których nie zna; program nie przyjmuje argumentów ani opcji z dwoma myślnikami poza własnymi i mówi o tym, gdy tylko Qt wystartuje.</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>KOD WYJŚCIA</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;0&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;0&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window was closed, or the help or the version was shown.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Okno zostało zamknięte albo pokazano pomoc lub wersję.</translation>
+    </message>
+    <message>
+        <source>B&lt;1&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;1&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>No window system could be started (no display, or an unknown or unusable platform), the window cannot be drawn at the scale that the environment sets, or the help or the version could not be written. One line on standard error says which.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Nie udało się uruchomić żadnego systemu okien (brak ekranu albo nieznana lub nieużyteczna platforma), okna nie da się narysować w skali ustawionej przez środowisko albo nie udało się zapisać pomocy lub wersji.  Jeden wiersz na standardowym wyjściu błędów mówi, co się stało.</translation>
+    </message>
+    <message>
+        <source>B&lt;2&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;2&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The command line was wrong: an unknown option or an argument.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Wiersz poleceń był błędny: nieznana opcja albo argument.</translation>
+    </message>
+    <message>
+        <source>ENVIRONMENT</source>
+        <extracomment>type: SH</extracomment>
+        <translation>ŚRODOWISKO</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server the window is shown on.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Serwer X, na którym pokazuje się okno.</translation>
+    </message>
+    <message>
+        <source>B&lt;WAYLAND_DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;WAYLAND_DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Kompozytor Wayland, gdy używana jest platforma Wayland Qt.</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_QPA_PLATFORM&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_QPA_PLATFORM&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, as with B&lt;-platform&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>System okien, którego użyć, jak przy B&lt;-platform&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Ustawienia skali Qt; skala, w której okna nie da się narysować, kończy program z kodem 1.</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Język okna i komunikatów programu, pierwsza z tych zmiennych, która jest ustawiona: angielski albo jeden z @ZORVELAT_LANGUAGE_LIST@.  W lokalizacji C program pozostaje angielski.</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Sposób zapisu liczb, pierwsza z tych zmiennych, która jest ustawiona: separator dziesiętny kątów i grupowanie cyfr.</translation>
+    </message>
+    <message>
+        <source>B&lt;LANGUAGE&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LANGUAGE&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Lista języków rozdzielonych dwukropkami, wybieranych przed językiem lokalizacji, na przykład B&lt;fr:de&gt;.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,626 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Watch a walker bounce like a light ray between four mirror walls.</source>
+        <translation>观看一个行走者像光线一样在四面镜墙之间来回反射。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <translation>显示版本和许可证并退出。</translation>
+    </message>
+    <message>
+        <source>Usage: zorvelat [options]</source>
+        <translation>用法：zorvelat [选项]</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work too, among them -platform NAME, -display DISPLAY
+and -style STYLE; see zorvelat(1).</source>
+        <translation>Qt 的标准选项同样可用，其中包括 -platform 名称、-display 显示器
+和 -style 样式；参见 zorvelat(1)。</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>以 MIT 许可证发布。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
+    </message>
+    <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>运行“zorvelat --help”了解更多信息。</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporting</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+</context>
+<context>
+    <name>GridMenu</name>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>已访问格子：%1 / %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>尚未走一步</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>行走者所在格：第 %1 列，第 %2 行，即起点</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>已走步数：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>行走者所在格：第 %1 列，第 %2 行</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>复制图片(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>保存图片(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart the walk</source>
+        <translation>重新开始行走(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvelat</source>
+        <translation>关于 Zorvelat(&amp;A)</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>关于 &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Zorvelat</source>
+        <translation>关于 Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat 显示一个像光线一样穿过格子网格、在四面墙上反射的行走者，以及它访问过的每一个格子。&lt;/p&gt;&lt;p&gt;以 MIT 许可证发布。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExport</name>
+    <message>
+        <source>The picture could not be saved to %1:
+%2</source>
+        <translation>无法将图片保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG.</source>
+        <translation>无法将图片编码为 PNG。</translation>
+    </message>
+    <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>无法写入完整的图片。磁盘可能已满。</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>(DISPLAY is not set)</source>
+        <translation>（未设置 DISPLAY）</translation>
+    </message>
+    <message>
+        <source>cannot open a display (%1); it needs a graphical desktop</source>
+        <translation>无法打开显示器（%1）；需要图形桌面</translation>
+    </message>
+    <message>
+        <source>no screen is available</source>
+        <translation>没有可用的屏幕</translation>
+    </message>
+    <message>
+        <source>the screen&apos;s scale</source>
+        <translation>屏幕的缩放比例</translation>
+    </message>
+    <message>
+        <source>cannot draw the window at this scale (%1): %2</source>
+        <translation>无法以此缩放比例绘制窗口（%1）：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>step</source>
+        <translation>单步</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>one cell</source>
+        <translation>单格</translation>
+    </message>
+    <message>
+        <source>history</source>
+        <translation>历史</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>慢</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>very fast</source>
+        <translation>很快</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message numerus="yes">
+        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
+        <translation>
+            <numerusform>行走者位于第 %1 列，第 %2 行；已访问 %4 个格子中的 %3 个</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name></name>
+    <message>
+        <source>Reflection Simulator</source>
+        <extracomment>Translators: what kind of program this is, as a menu shows it beside the name.</extracomment>
+        <translation>反射模拟器</translation>
+    </message>
+    <message>
+        <source>Watch a ray bounce between mirrors</source>
+        <extracomment>Translators: the same text as the metainfo&apos;s summary, 35 characters at most.</extracomment>
+        <translation>观看光线在镜子之间反射</translation>
+    </message>
+    <message>
+        <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
+        <translation>Zorvelat 展示反射定律的作用。一个行走者一次一格地穿过 39 × 40 格的区域，每当下一步会走出区域时，它就在墙上反射，就像镜子之间的光线或台球桌上的球：它离开每面墙的角度与到达时的角度相同。</translation>
+    </message>
+    <message>
+        <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
+        <translation>选择路径的陡度，观察陡度和区域的大小如何决定行走者的去向。有的路径反射几次后就回到原处，有的则一直游走，直到穿过区域的大部分；行走者的历史显示出一条路径永远到不了哪些格子：最陡的路径只会落在其中一半的格子上。</translation>
+    </message>
+    <message>
+        <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>
+        <translation>四种角度：每 1、2、3 或 4 列一行</translation>
+    </message>
+    <message>
+        <source>Three speeds, or one step at a time</source>
+        <translation>三种速度，或一次一步</translation>
+    </message>
+    <message>
+        <source>Only where the walker is, or every cell it has visited</source>
+        <translation>只显示行走者所在的格子，或它访问过的每一个格子</translation>
+    </message>
+    <message>
+        <source>A picture of the grid to copy or to save</source>
+        <translation>可复制或保存的网格图片</translation>
+    </message>
+    <message>
+        <source>reflection</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>mirror</source>
+        <translation>镜子</translation>
+    </message>
+    <message>
+        <source>light ray</source>
+        <translation>光线</translation>
+    </message>
+    <message>
+        <source>billiards</source>
+        <translation>台球</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>physics</source>
+        <translation>物理</translation>
+    </message>
+    <message>
+        <source>grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>The walker’s history after a few hundred steps at the “30” angle</source>
+        <translation>在“30”角度下走了几百步之后的行走者历史</translation>
+    </message>
+    <message>
+        <source>The first release: the walker on a grid of 39 by 40 cells with four angles, three speeds and two views, a picture of the grid to copy or save, and the program in eleven languages.</source>
+        <translation>首个版本：在 39 × 40 格网格上的行走者，有四种角度、三种速度和两种显示，可复制或保存的网格图片，以及十一种语言的程序。</translation>
+    </message>
+    <message>
+        <source>ZORVELAT</source>
+        <extracomment>type: TH</extracomment>
+        <translation>ZORVELAT</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>@ZORVELAT_RELEASE_DATE@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>@ZORVELAT_RELEASE_DATE@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Zorvelat @PROJECT_VERSION@</source>
+        <extracomment>type: TH</extracomment>
+        <translation>Zorvelat @PROJECT_VERSION@</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>User Commands</source>
+        <extracomment>type: TH</extracomment>
+        <translation>用户命令</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>type: SH</extracomment>
+        <translation>名称</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>zorvelat - watch a walker bounce like a light ray between four mirror walls</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>zorvelat - 观看一个行走者像光线一样在四面镜墙之间来回反射</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>概述</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; [I&lt;options&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; [I&lt;选项&gt;]</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <extracomment>type: SH</extracomment>
+        <translation>描述</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;zorvelat&gt; opens a window with a field of 39 by 40 cells.  A walker crosses the field one cell at a time by a short repeating pattern of moves.  When a move would leave the field, it is mirrored at the wall, so the walker bounces between the four walls like a ray of light between mirrors.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat&gt; 打开一个窗口，其中有一个 39 × 40 格的区域。行走者按照一个简短的重复移动模式，一次一格地穿过区域。当一步会走出区域时，它会在墙上反射，于是行走者像镜子之间的光线一样在四面墙之间来回反射。</translation>
+    </message>
+    <message>
+        <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;单步&gt; 按钮走一步；B&lt;开始&gt;/B&lt;停止&gt; 按钮让行走开始或停止。选项面板选择显示的内容（只显示行走者所在的格子，或它访问过的每一个格子）、速度（每 1000、50 或 5 毫秒一步）和角度（每 1、2、3 或 4 列一行）。在网格上单击右键、按菜单键或 Shift+F10 会打开网格的菜单：复制网格的图片、将其保存为 PNG 文件、重新开始行走，或显示版本。关闭窗口即结束程序；两次运行之间不保留任何内容。</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>按键</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;Tab&gt;, B&lt;Shift+Tab&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Tab&gt;, B&lt;Shift+Tab&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>在两个按钮和三个选项组之间移动；每个组只停一次，停在其选中的选项上。</translation>
+    </message>
+    <message>
+        <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;上&gt;、B&lt;下&gt;、B&lt;左&gt;、B&lt;右&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the option above or below in the group, as a click does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>像单击一样，选择组中上方或下方的选项。</translation>
+    </message>
+    <message>
+        <source>B&lt;Space&gt;, B&lt;Return&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;空格&gt;、B&lt;回车&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Choose the focused option; Space also presses the focused button.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>选择具有焦点的选项；空格键也会按下具有焦点的按钮。</translation>
+    </message>
+    <message>
+        <source>B&lt;F10&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F10&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Make one step, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>无论焦点在哪里，都走一步。</translation>
+    </message>
+    <message>
+        <source>B&lt;F5&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;F5&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Start or stop the walk, wherever the focus is.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>无论焦点在哪里，都开始或停止行走。</translation>
+    </message>
+    <message>
+        <source>B&lt;Ctrl+Q&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;Ctrl+Q&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Quit, as closing the window does.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>退出，与关闭窗口相同。</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>选项</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;-h&gt;, B&lt;--help&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-h&gt;, B&lt;--help&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show a summary of the options and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>显示选项摘要并退出。</translation>
+    </message>
+    <message>
+        <source>B&lt;-v&gt;, B&lt;--version&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-v&gt;, B&lt;--version&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Show the version and the licence, and exit.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>显示版本和许可证并退出。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Qt 的标准选项与在任何 Qt 程序中一样可用，其中包括：</translation>
+    </message>
+    <message>
+        <source>B&lt;-platform&gt;I&lt; name&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-platform&gt;I&lt; 名称&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, such as B&lt;xcb&gt; (X11), B&lt;wayland&gt; or B&lt;offscreen&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>要使用的窗口系统，例如 B&lt;xcb&gt;（X11）、B&lt;wayland&gt; 或 B&lt;offscreen&gt;。</translation>
+    </message>
+    <message>
+        <source>B&lt;-display&gt;I&lt; display&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-display&gt;I&lt; 显示器&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server to connect to, instead of B&lt;$DISPLAY&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>要连接的 X 服务器，代替 B&lt;$DISPLAY&gt;。</translation>
+    </message>
+    <message>
+        <source>B&lt;-style&gt;I&lt; style&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;-style&gt;I&lt; 样式&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The widget style.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>控件的样式。</translation>
+    </message>
+    <message>
+        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Qt 会忽略它不认识的自身选项；本程序除了自己的选项以外，不接受参数，也不接受以两个短横线开头的选项，并会在 Qt 启动后立即说明。</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <extracomment>type: SH</extracomment>
+        <translation>退出状态</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;0&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;0&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window was closed, or the help or the version was shown.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>窗口已关闭，或已显示帮助或版本。</translation>
+    </message>
+    <message>
+        <source>B&lt;1&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;1&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>No window system could be started (no display, or an unknown or unusable platform), the window cannot be drawn at the scale that the environment sets, or the help or the version could not be written. One line on standard error says which.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>无法启动任何窗口系统（没有显示器，或平台未知或不可用），无法以环境设置的缩放比例绘制窗口，或无法写出帮助或版本。标准错误输出上的一行会说明是哪一种。</translation>
+    </message>
+    <message>
+        <source>B&lt;2&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;2&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The command line was wrong: an unknown option or an argument.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>命令行有误：有未知选项或参数。</translation>
+    </message>
+    <message>
+        <source>ENVIRONMENT</source>
+        <extracomment>type: SH</extracomment>
+        <translation>环境变量</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The X server the window is shown on.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>显示窗口的 X 服务器。</translation>
+    </message>
+    <message>
+        <source>B&lt;WAYLAND_DISPLAY&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;WAYLAND_DISPLAY&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The Wayland compositor, where Qt&apos;s Wayland platform is used.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>使用 Qt 的 Wayland 平台时的 Wayland 合成器。</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_QPA_PLATFORM&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_QPA_PLATFORM&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The window system to use, as with B&lt;-platform&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>要使用的窗口系统，与 B&lt;-platform&gt; 相同。</translation>
+    </message>
+    <message>
+        <source>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;QT_SCALE_FACTOR&gt;, B&lt;QT_SCREEN_SCALE_FACTORS&gt;, B&lt;QT_FONT_DPI&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Qt&apos;s scale settings; one at which the window cannot be drawn ends the program with 1.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Qt 的缩放设置；无法绘制窗口的缩放比例会使程序以 1 结束。</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_MESSAGES&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The language of the window and of the program&apos;s messages, the first of them that is set: English or one of @ZORVELAT_LANGUAGE_LIST@.  In the C locale the program stays English.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>窗口和程序消息的语言，取其中第一个已设置的变量：英语，或 @ZORVELAT_LANGUAGE_LIST@ 之一。在 C 区域设置下程序保持英语。</translation>
+    </message>
+    <message>
+        <source>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LC_ALL&gt;, B&lt;LC_NUMERIC&gt;, B&lt;LANG&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>数字的写法，取其中第一个已设置的变量：角度的小数分隔符和数字的分组。</translation>
+    </message>
+    <message>
+        <source>B&lt;LANGUAGE&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;LANGUAGE&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>A colon-separated list of languages wanted before the locale&apos;s own, as in B&lt;fr:de&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>以冒号分隔的语言列表，优先于区域设置本身的语言，例如 B&lt;fr:de&gt;。</translation>
+    </message>
+</context>
+</TS>
