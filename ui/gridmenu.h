@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The grid's context menu and what it offers: the picture copied or saved, the walk restarted,
-// About; and the walk's figures, which the grid shows as its tooltip.
+// About; the walk's figures, which the grid shows as its tooltip; and the grid's keyboard focus.
 #pragma once
 
 #include "ui/pictureexport.h"
@@ -15,9 +15,18 @@
 class QAction;
 class QMenu;
 class QMessageBox;
+class QPaintEvent;
 class TForm1;
 
-// Steps taken, cells visited out of all, and the walker's cell, one to a line, as of now.
+// Steps taken, cells visited out of all, and the walker's cell, as of now.
+struct WalkFiguresLines {
+    QString steps;
+    QString cells;
+    QString walkerCell;
+};
+WalkFiguresLines walkFiguresLines(const WalkerState& walker);
+
+// The same, one to a line.
 QString walkFiguresText(const WalkerState& walker);
 
 class GridMenu final : public QObject {
@@ -25,8 +34,9 @@ class GridMenu final : public QObject {
 
 public:
     // Opens on a right-click on the grid, the Menu key or Shift+F10, and puts its own
-    // shortcuts on the window. The window and the walker it shows outlive it; the window may
-    // still be under construction.
+    // shortcuts on the window. Makes the window itself a tab stop, which is the grid's focus.
+    // The window and the walker it shows outlive it; the window may still be under
+    // construction.
     GridMenu(TForm1& form, const WalkerState& walker);
     ~GridMenu() override;
 
@@ -37,6 +47,8 @@ private:
     template <class Slot>
     QAction* makeAction(const QString& text, Slot slot);
     void popUp(const QPoint& globalPosition);
+    // The window's painting, and over it the grid's focus mark while it has the focus.
+    void paintWithFocusMark(QPaintEvent* event);
     void popUpAtGrid();
 
     void copyPicture();

@@ -157,8 +157,12 @@ Soll die Datei ersetzt werden?</translation>
         <translation>Raster</translation>
     </message>
     <message>
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>Der Wanderer steht in Spalte %1, Zeile %2; %3 von %4 Zellen besucht</translation>
+        <source>Walk running</source>
+        <translation>Lauf in Gang</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Lauf angehalten</translation>
     </message>
 </context>
 </TS>

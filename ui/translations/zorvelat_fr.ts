@@ -157,8 +157,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Grille</translation>
     </message>
     <message>
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 cases visitées sur %4</translation>
+        <source>Walk running</source>
+        <translation>Marche en cours</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Marche arrêtée</translation>
     </message>
 </context>
 </TS>
