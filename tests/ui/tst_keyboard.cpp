@@ -215,6 +215,12 @@ void tst_Keyboard::keys_data() {
                        "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
                        "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
                        "angle_3000 | one cell, very fast, 30 | 1 5 3000 | 1 stop on 5 | 1"};
+    QTest::newRow("Return presses the focused buttons too")
+        << QStringList{"Return", "Tab", "Return", "Enter"}
+        << QStringList{"Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 5 | 1"};
     QTest::newRow("the focused buttons keep their own Space")
         << QStringList{"Space", "Tab", "Space", "Space"}
         << QStringList{"Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
