@@ -305,7 +305,7 @@ QAccessibleInterface* TForm1Accessible::focusChild() const {
 
 QAccessible::State TForm1Accessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.focused = false;
+    state.focused = false; // the grid has it
     return state;
 }
 
@@ -321,20 +321,22 @@ void TForm1Accessible::runControlUsed(RunControl press) {
         QAccessible::updateAccessibility(&event);
     }
 
+    // Start/Stop always tells whether the walk runs; a step or a speed choice tells of the start
+    // or stop it made, and a step that made none, the step.
+    const bool tellRun = press == RunControl::StartStop || changed;
+    const WalkFiguresLines lines = walkFiguresLines(Walker);
     QString message;
-    if (running && (press == RunControl::StartStop || changed)) {
+    if (tellRun && running) {
         QStringList parts{TForm1::tr("Walk running")};
         const QString speed = QStringLiteral("speed_%1").arg(form->Timer1->interval());
         if (const auto* panel = form->findChild<TPanel*>(speed)) {
             parts << panel->Caption();
         }
         message = sentences(parts);
-    } else if (!running && (press == RunControl::StartStop || changed)) {
-        const WalkFiguresLines lines = walkFiguresLines(Walker);
+    } else if (tellRun) {
         message =
             sentences({TForm1::tr("Walk stopped"), lines.steps, lines.cells, lines.walkerCell});
     } else if (press == RunControl::Step) {
-        const WalkFiguresLines lines = walkFiguresLines(Walker);
         message = sentences({lines.steps, lines.walkerCell});
     }
     if (message.isEmpty()) {
