@@ -48,9 +48,12 @@ WALK = [
     (["F5"], ["Walk running. slow."], ["Steps taken"], 0),
     # A step stops the walk: the figures, once.
     (["F10"], ["Walk stopped. Steps taken: ", "Cells visited: ", "Walker's cell: "], [], 0),
+    # A speed chosen by an arrow key sets it going: the panel the key focuses comes first.
+    (["Down"], ["fast. selected radio button", "Walk running. fast."], ["Steps taken"], 20),
+    (["F10"], ["Walk stopped. Steps taken: "], [], 0),
     (["shift+Tab", "shift+Tab"], ["Visibility panel", "stop push button"], [], 0),
     (["space"], ["Walk stopped. Steps taken: "], ["Walk running"], 0),
-    (["Return"], ["Walk running. slow."], [], 0),
+    (["Return"], ["Walk running. fast."], [], 0),
     (["F5"], ["Walk stopped. Steps taken: ", "Cells visited: "], [], 0),
 ]
 
