@@ -32,6 +32,7 @@ test_packages=(
     openbox                                        # a window manager for the frame tests
     weston                                         # a Wayland compositor for the Wayland tests
     at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client
+    orca speech-dispatcher                         # a screen reader, speaking into a file
     lintian                                        # checking the Debian package
     desktop-file-utils appstream reuse             # checking the metadata and the licences
     stress-ng                                      # the load of scripts/under-load.sh

@@ -1,68 +1,216 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The main window's accessible interface and its grid.
+// The main window's accessible interface, its grid, its buttons and the walk's notification.
 #include "ui/formaccessible.h"
 
+#include "ui/gridmenu.h"
+#include "ui/shortcuts.h"
 #include "ui/unit1.h"
-#include "walker/walkfigures.h"
 
-#include <QLocale>
+#include <QKeySequence>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
-// The grid has no object of its own. Its description is worked out whenever it is read, so
-// the walk's steps, up to 200 a second, send screen readers no events.
-class GridAccessible : public QAccessibleInterface {
+// Lines of the grid's tooltip, as a screen reader speaks them.
+QString sentences(const QStringList& lines) {
+    return lines.join(QStringLiteral(". ")) + u'.';
+}
+
+QString walkFiguresSentences() {
+    const WalkFiguresLines lines = walkFiguresLines(walkFigures(Walker));
+    return sentences({lines.steps, lines.cells, lines.walkerCell});
+}
+
+// A part of the window that has no object of its own: the grid, its figures, the notification.
+class FormPartAccessible : public QAccessibleInterface {
 public:
-    explicit GridAccessible(TForm1* form) : m_form(form) {}
+    explicit FormPartAccessible(TForm1* form) : m_form(form) {}
 
     bool isValid() const override { return !m_form.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_form ? m_form->windowHandle() : nullptr; }
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(m_form.data());
-    }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
+
+protected:
+    TForm1* form() const { return m_form.data(); }
+    bool formShown() const { return m_form && m_form->isVisible(); }
+    QRect gridRect() const {
+        return formShown() ? QRect(m_form->mapToGlobal(QPoint(0, 0)), gridArea(Walker).size())
+                           : QRect();
+    }
+
+private:
+    QPointer<TForm1> m_form;
+};
+
+// The grid's figures as text where the grid is, for screen readers that read the window line
+// by line (Orca's flat review) and take only names there.
+class GridFiguresAccessible : public FormPartAccessible {
+public:
+    GridFiguresAccessible(TForm1* form, QAccessibleInterface* grid)
+        : FormPartAccessible(form), m_grid(grid) {}
+
+    QAccessibleInterface* parent() const override { return m_grid; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? walkFiguresSentences() : QString();
+    }
+    QRect rect() const override { return gridRect(); }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !formShown();
+        return state;
+    }
+
+private:
+    QAccessibleInterface* const m_grid;
+};
+
+// The grid. Its figures are worked out whenever they are read, so the walk's steps, up to 200
+// a second, send screen readers no events.
+class GridAccessible : public FormPartAccessible {
+public:
+    explicit GridAccessible(TForm1* form)
+        : FormPartAccessible(form), m_figures(QAccessible::registerAccessibleInterface(
+                                        new GridFiguresAccessible(form, this))) {}
+    ~GridAccessible() override { QAccessible::deleteAccessibleInterface(m_figures); }
+    GridAccessible(const GridAccessible&) = delete;
+    GridAccessible& operator=(const GridAccessible&) = delete;
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(form());
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::accessibleInterface(m_figures) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child == QAccessible::accessibleInterface(m_figures) ? 0 : -1;
+    }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
             return TForm1::tr("Grid");
-        case QAccessible::Description: {
-            // Counted as the grid's tooltip counts them, from column 0, row 0 at the top left.
-            const WalkFigures figures = walkFigures(Walker);
-            const QLocale locale;
-            return TForm1::tr("The walker is at column %1, row %2; %3 of %4 cells visited", nullptr,
-                              figures.cellsVisited)
-                .arg(locale.toString(figures.column), locale.toString(figures.row),
-                     locale.toString(figures.cellsVisited), locale.toString(figures.cellCount));
-        }
+        case QAccessible::Description:
+            return walkFiguresSentences();
         default:
             return {};
         }
     }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
-
-    QRect rect() const override {
-        if (!m_form || !m_form->isVisible()) {
-            return {};
-        }
-        return {m_form->mapToGlobal(QPoint(0, 0)), gridArea(Walker).size()};
-    }
+    QRect rect() const override { return gridRect(); }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        state.invisible = !m_form || !m_form->isVisible();
+        state.invisible = !formShown();
+        state.focusable = true;
+        state.focused = form() && form()->hasFocus();
         return state;
     }
 
 private:
-    QPointer<TForm1> m_form;
+    const QAccessible::Id m_figures;
+};
+
+// What the walk's notification said last; screen readers are told when it says something.
+class NotificationAccessible : public FormPartAccessible {
+public:
+    using FormPartAccessible::FormPartAccessible;
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(form());
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? m_message : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = m_message.isEmpty() || !formShown();
+        return state;
+    }
+
+    // Orca speaks a notification when it shows, after a name change has made it read the
+    // name anew.
+    void announce(const QString& message) {
+        m_message = message;
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+private:
+    QString m_message;
+};
+
+// Step and Start/Stop as Qt's buttons, but Start/Stop reads checked while the walk runs,
+// whatever its caption says, and each names its shortcut. Which button is which is known only
+// once the window has filled in its members, so it is looked up when asked.
+class FormButtonAccessible : public QAccessibleWidget {
+public:
+    explicit FormButtonAccessible(QPushButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+            return button()->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        if (const TForm1* form = this->form(); form && form->Button_start == button()) {
+            state.checkable = true;
+            state.checked = form->Timer1->isActive();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (!button()->isEnabled()) {
+            return {};
+        }
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString& actionName) override {
+        if (!button()->isEnabled()) {
+            return;
+        }
+        if (actionName == pressAction()) {
+            button()->click();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        const TForm1* form = this->form();
+        if (actionName != pressAction() || form == nullptr) {
+            return {};
+        }
+        const QKeyCombination key = form->Button_step == button()    ? StepKey
+                                    : form->Button_start == button() ? StartStopKey
+                                                                     : QKeyCombination();
+        if (key == QKeyCombination()) {
+            return {};
+        }
+        return {QKeySequence(key).toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+    const TForm1* form() const { return qobject_cast<const TForm1*>(button()->parent()); }
 };
 
 QAccessibleInterface* formInterface(const QString& className, QObject* object) {
@@ -71,38 +219,140 @@ QAccessibleInterface* formInterface(const QString& className, QObject* object) {
             return new TForm1Accessible(form);
         }
     }
+    if (className == QLatin1String(QPushButton::staticMetaObject.className()) &&
+        qobject_cast<TForm1*>(object->parent()) != nullptr) {
+        return new FormButtonAccessible(static_cast<QPushButton*>(object));
+    }
     return nullptr;
+}
+
+TForm1Accessible* formAccessible(TForm1& form) {
+    return dynamic_cast<TForm1Accessible*>(QAccessible::queryAccessibleInterface(&form));
 }
 
 } // namespace
 
 TForm1Accessible::TForm1Accessible(TForm1* form)
     : QAccessibleWidget(form, QAccessible::Window),
-      m_grid(QAccessible::registerAccessibleInterface(new GridAccessible(form))) {}
+      m_grid(QAccessible::registerAccessibleInterface(new GridAccessible(form))),
+      m_notification(QAccessible::registerAccessibleInterface(new NotificationAccessible(form))),
+      m_reportedRunning(form->Timer1 != nullptr && form->Timer1->isActive()) {}
 
-// The cache owns the grid's interface, as every registered one; the window's goes with the
-// window, and takes the grid's along.
+// The cache owns the parts' interfaces, as every registered one; the window's goes with the
+// window, and takes the parts along.
 TForm1Accessible::~TForm1Accessible() {
+    QAccessible::deleteAccessibleInterface(m_notification);
     QAccessible::deleteAccessibleInterface(m_grid);
 }
 
+QAccessibleInterface* TForm1Accessible::grid() const {
+    return QAccessible::accessibleInterface(m_grid);
+}
+
+int TForm1Accessible::logoIndex() const {
+    const auto* form = static_cast<const TForm1*>(widget());
+    if (form->Image1 == nullptr) {
+        return -1;
+    }
+    return QAccessibleWidget::indexOfChild(QAccessible::queryAccessibleInterface(form->Image1));
+}
+
+int TForm1Accessible::widgetCount() const {
+    return QAccessibleWidget::childCount() - (logoIndex() < 0 ? 0 : 1);
+}
+
 int TForm1Accessible::childCount() const {
-    return QAccessibleWidget::childCount() + 1;
+    return 1 + widgetCount() + 1;
 }
 
 QAccessibleInterface* TForm1Accessible::child(int index) const {
     if (index == 0) {
-        return QAccessible::accessibleInterface(m_grid);
+        return grid();
     }
-    return QAccessibleWidget::child(index - 1);
+    const int widgetIndex = index - 1;
+    if (widgetIndex == widgetCount()) {
+        return QAccessible::accessibleInterface(m_notification);
+    }
+    if (widgetIndex < 0 || widgetIndex > widgetCount()) {
+        return nullptr;
+    }
+    const int logo = logoIndex();
+    return QAccessibleWidget::child(logo >= 0 && widgetIndex >= logo ? widgetIndex + 1
+                                                                     : widgetIndex);
 }
 
 int TForm1Accessible::indexOfChild(const QAccessibleInterface* child) const {
-    if (child == QAccessible::accessibleInterface(m_grid)) {
+    if (child == grid()) {
         return 0;
     }
+    if (child == QAccessible::accessibleInterface(m_notification)) {
+        return 1 + widgetCount();
+    }
     const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : index + 1;
+    const int logo = logoIndex();
+    if (index < 0 || index == logo) {
+        return -1;
+    }
+    return 1 + (logo >= 0 && index > logo ? index - 1 : index);
+}
+
+QAccessibleInterface* TForm1Accessible::focusChild() const {
+    if (widget()->hasFocus()) {
+        return grid();
+    }
+    return QAccessibleWidget::focusChild();
+}
+
+QAccessible::State TForm1Accessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focused = false; // the grid has it
+    return state;
+}
+
+void TForm1Accessible::runControlUsed(RunControl press) {
+    auto* form = static_cast<TForm1*>(widget());
+    const bool running = form->Timer1->isActive();
+    const bool changed = running != m_reportedRunning;
+    m_reportedRunning = running;
+    if (changed) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(form->Button_start, checked);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    // Start/Stop always tells whether the walk runs; a step or a speed choice tells of the start
+    // or stop it made, and a step that made none, the step.
+    const bool tellRun = press == RunControl::StartStop || changed;
+    const WalkFiguresLines lines = walkFiguresLines(walkFigures(Walker));
+    QString message;
+    if (tellRun && running) {
+        QStringList parts{TForm1::tr("Walk running")};
+        const QString speed = QStringLiteral("speed_%1").arg(form->Timer1->interval());
+        if (const auto* panel = form->findChild<TPanel*>(speed)) {
+            parts << panel->Caption();
+        }
+        message = sentences(parts);
+    } else if (tellRun) {
+        message =
+            sentences({TForm1::tr("Walk stopped"), lines.steps, lines.cells, lines.walkerCell});
+    } else if (press == RunControl::Step) {
+        message = sentences({lines.steps, lines.walkerCell});
+    }
+    if (message.isEmpty()) {
+        return;
+    }
+    // Once the press has done all it does, the arrow keys' move of the focus to the chosen
+    // panel included: a screen reader that speaks the focus first is then told this last.
+    QMetaObject::invokeMethod(
+        form,
+        [id = m_notification, message] {
+            if (auto* notification =
+                    static_cast<NotificationAccessible*>(QAccessible::accessibleInterface(id))) {
+                notification->announce(message);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void installFormAccessibility() {
@@ -110,4 +360,24 @@ void installFormAccessibility() {
         QAccessible::installFactory(formInterface);
         return true;
     }();
+}
+
+void reportRunControl(TForm1& form, RunControl press) {
+    if (TForm1Accessible* window = formAccessible(form)) {
+        window->runControlUsed(press);
+    }
+}
+
+void reportGridFocus(TForm1& form) {
+    // After Qt's own report of the window's focus, which comes once the window has the focus.
+    QMetaObject::invokeMethod(
+        &form,
+        [&form] {
+            TForm1Accessible* window = formAccessible(form);
+            if (window != nullptr && form.hasFocus()) {
+                QAccessibleEvent event(window->grid(), QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -1,29 +1,58 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // What screen readers see of the main window: its controls, and before them the grid, which
-// is painted on the window itself and so is a graphic of its own without a widget.
+// is painted on the window itself and so is a graphic of its own without a widget; and what
+// they hear of the walk, which goes on without a word until the user asks.
 #pragma once
 
 #include <QAccessibleWidget>
 
 class TForm1;
 
+// The presses that can start or stop the walk.
+enum class RunControl { StartStop, Step, Speed };
+
 class TForm1Accessible : public QAccessibleWidget {
 public:
     explicit TForm1Accessible(TForm1* form);
 
-    // The grid is child 0, the window's widgets follow in Qt's order.
+    // The grid is child 0, the window's widgets follow in Qt's order, the walk's notification
+    // comes last. The logo is left out: it tells nothing that the window's title does not.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+    // The window itself takes the focus only as the grid's stand-in.
+    QAccessibleInterface* focusChild() const override;
+    QAccessible::State state() const override;
+
+    QAccessibleInterface* grid() const;
+
+    // See reportRunControl.
+    void runControlUsed(RunControl press);
 
 protected:
     ~TForm1Accessible() override;
 
 private:
+    int logoIndex() const;
+    int widgetCount() const;
+
     QAccessible::Id m_grid;
+    QAccessible::Id m_notification;
+    bool m_reportedRunning; // the walk's state as screen readers were last told it
 };
 
-// Makes Qt's accessibility use TForm1Accessible for the main window; once is enough, more is
-// harmless. The window's constructor calls it.
+// Makes Qt's accessibility use TForm1Accessible for the main window and its interface for the
+// Step and Start/Stop buttons; once is enough, more is harmless. The window's constructor
+// calls it.
 void installFormAccessibility();
+
+// Called by the handlers once a press has done its work. Start/Stop reads checked exactly
+// while the walk runs, and screen readers hear of each change; a notification says, after
+// everything else the press caused, that the walk runs (and how fast) or that it stopped
+// (with the walk's figures), or, after a step that stopped nothing, the steps taken and the
+// walker's cell. A speed choice is told only when it sets the walk going; ticks tell nothing.
+void reportRunControl(TForm1& form, RunControl press);
+
+// Tells screen readers that the grid has the focus, as the window itself has it.
+void reportGridFocus(TForm1& form);

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The grid's context menu and the walk's figures as text.
+// The grid's context menu, the walk's figures as text, and the grid's focus mark.
 #include "ui/gridmenu.h"
 
+#include "platform/qtcolors.h"
+#include "ui/formaccessible.h"
 #include "ui/formlayout.h"
 #include "ui/pictureexport.h"
 #include "ui/unit1.h"
@@ -17,11 +19,15 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QToolTip>
 
 #include <limits>
 
 namespace {
+
+// Between the grid's edge and its dotted focus mark, as inside a panel's bevel.
+constexpr int FocusMarkInset = TPanel::FocusMarkInset;
 
 // The caption of the panel chosen in the group, in English as the layout gives it, so that
 // file names stay the same whatever language the window speaks; empty if none is chosen.
@@ -42,7 +48,7 @@ int pluralCount(std::int64_t count) {
     return count <= std::numeric_limits<int>::max() ? int(count) : int(million + count % million);
 }
 
-QString walkFiguresText(const WalkFigures& figures) {
+WalkFiguresLines walkFiguresLines(const WalkFigures& figures) {
     const QLocale locale;
     const QString cells =
         GridMenu::tr("Cells visited: %1 of %2", nullptr, figures.cellsVisited)
@@ -50,13 +56,17 @@ QString walkFiguresText(const WalkFigures& figures) {
     const QString column = locale.toString(figures.column);
     const QString row = locale.toString(figures.row);
     if (figures.stepsTaken == 0) {
-        return GridMenu::tr("No steps yet") + u'\n' + cells + u'\n' +
-               GridMenu::tr("Walker's cell: column %1, row %2, where it starts").arg(column, row);
+        return {GridMenu::tr("No steps yet"), cells,
+                GridMenu::tr("Walker's cell: column %1, row %2, where it starts").arg(column, row)};
     }
-    return GridMenu::tr("Steps taken: %1", nullptr, pluralCount(figures.stepsTaken))
-               .arg(locale.toString(qlonglong(figures.stepsTaken))) +
-           u'\n' + cells + u'\n' +
-           GridMenu::tr("Walker's cell: column %1, row %2").arg(column, row);
+    return {GridMenu::tr("Steps taken: %1", nullptr, pluralCount(figures.stepsTaken))
+                .arg(locale.toString(qlonglong(figures.stepsTaken))),
+            cells, GridMenu::tr("Walker's cell: column %1, row %2").arg(column, row)};
+}
+
+QString walkFiguresText(const WalkFigures& figures) {
+    const WalkFiguresLines lines = walkFiguresLines(figures);
+    return lines.steps + u'\n' + lines.cells + u'\n' + lines.walkerCell;
 }
 
 template <class Slot>
@@ -85,6 +95,8 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
     open->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     m_form.addAction(open);
 
+    // Only the keyboard brings the focus to the grid: a click leaves it where it is.
+    m_form.setFocusPolicy(Qt::TabFocus);
     m_form.installEventFilter(this);
 }
 
@@ -120,9 +132,35 @@ bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    case QEvent::FocusIn:
+        reportGridFocus(m_form);
+        m_form.update(gridArea(m_walker));
+        return false;
+    case QEvent::FocusOut:
+        m_form.update(gridArea(m_walker));
+        return false;
+    case QEvent::Paint:
+        // As the panels' mark, it shows only once the keyboard has moved the focus in this
+        // window, so a mouse user never sees it.
+        if (m_form.hasFocus() && m_form.testAttribute(Qt::WA_KeyboardFocusChange)) {
+            paintWithFocusMark(static_cast<QPaintEvent*>(event));
+            return true;
+        }
+        return false;
     default:
         return false;
     }
+}
+
+void GridMenu::paintWithFocusMark(QPaintEvent* event) {
+    // The window paints its surface as ever (event() is public in QObject); the mark goes on
+    // the screen only, never into the surface or the pictures taken of it.
+    static_cast<QObject&>(m_form).event(event);
+    QPainter painter(&m_form);
+    painter.setPen(QPen(toQColor(clWindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(gridArea(m_walker).adjusted(FocusMarkInset, FocusMarkInset,
+                                                 -FocusMarkInset - 1, -FocusMarkInset - 1));
 }
 
 void GridMenu::popUp(const QPoint& globalPosition) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The grid's context menu and what it offers: the picture copied or saved, the walk restarted,
-// About; and the walk's figures, which the grid shows as its tooltip.
+// About; the walk's figures, which the grid shows as its tooltip; and the grid's keyboard focus.
 #pragma once
 
 #include "ui/pictureexport.h"
@@ -17,11 +17,20 @@
 class QAction;
 class QMenu;
 class QMessageBox;
+class QPaintEvent;
 class TForm1;
 
 // The walk's figures as the grid's tooltip shows them: steps taken, cells visited out of all,
-// and the walker's cell, one to a line, each count in the plural form it takes and every
-// number written as the locale writes it.
+// and the walker's cell, each count in the plural form it takes and every number written as
+// the locale writes it.
+struct WalkFiguresLines {
+    QString steps;
+    QString cells;
+    QString walkerCell;
+};
+WalkFiguresLines walkFiguresLines(const WalkFigures& figures);
+
+// The same, one to a line.
 QString walkFiguresText(const WalkFigures& figures);
 
 // The count by which a text for that many picks its plural form. Qt takes an int, and the forms
@@ -34,8 +43,9 @@ class GridMenu final : public QObject {
 
 public:
     // Opens on a right-click on the grid, the Menu key or Shift+F10, and puts its own
-    // shortcuts on the window. The window and the walker it shows outlive it; the window may
-    // still be under construction.
+    // shortcuts on the window. Makes the window itself a tab stop, which is the grid's focus.
+    // The window and the walker it shows outlive it; the window may still be under
+    // construction.
     GridMenu(TForm1& form, const WalkerState& walker);
     ~GridMenu() override;
 
@@ -46,6 +56,8 @@ private:
     template <class Slot>
     QAction* makeAction(const QString& text, Slot slot);
     void popUp(const QPoint& globalPosition);
+    // The window's painting, and over it the grid's focus mark while it has the focus.
+    void paintWithFocusMark(QPaintEvent* event);
     void popUpAtGrid();
 
     void copyPicture();

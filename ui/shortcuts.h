@@ -15,6 +15,7 @@ inline constexpr QKeyCombination StartStopKey{Qt::Key_F5};
 // The desktop's Quit keys, or Ctrl+Q where its key scheme has none.
 QList<QKeySequence> quitKeys();
 
-// Step and Start/Stop as their buttons' clicks, Quit as the window's close button. Each key
-// press, auto-repeated ones included, is handled at once and queues nothing.
+// Step and Start/Stop as their buttons' clicks, Quit as the window's close button, and Return
+// and Enter on a focused button as its click. Each key press, auto-repeated ones included, is
+// handled at once and queues nothing.
 void addShortcuts(TForm1& form);

@@ -274,6 +274,7 @@ void TForm1::Timer1Timer() {
 void TForm1::Button_stepClick() {
     setTimerEnabled(*Timer1, false);
     Func_Start();
+    reportRunControl(*this, RunControl::Step);
 }
 
 void TForm1::Button_startClick() {
@@ -281,6 +282,7 @@ void TForm1::Button_startClick() {
     Button_start->setText(Walker.Running ? tr("stop") : tr("start"));
     setTimerInterval(*Timer1, GetNamVal(SpeedOption));
     setTimerEnabled(*Timer1, Walker.Running);
+    reportRunControl(*this, RunControl::StartStop);
 }
 
 void TForm1::visib_1Click(TPanel* sender) {
@@ -293,6 +295,7 @@ void TForm1::speed_1000Click(TPanel* sender) {
     SelectPanel(*Form1, *sender);
     setTimerInterval(*Timer1, GetNamVal(SpeedOption));
     setTimerEnabled(*Timer1, true);
+    reportRunControl(*this, RunControl::Speed);
 }
 
 void TForm1::angle_4500Click(TPanel* sender) {

@@ -13,6 +13,7 @@ server can be started on the machine at all.
 
 import argparse
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -85,28 +86,46 @@ class AccessibilityTest(unittest.TestCase):
         step = self.desktop.find(app, self.pyatspi.ROLE_PUSH_BUTTON, "step")
         for steps, cell in ((1, 1), (2, 2)):
             self.desktop.do_action(step, "Press")
-            wanted = f"The walker is at column {cell}, row {cell}; {steps} of 1560 cells visited"
+            wanted = (f"Steps taken: {steps}. Cells visited: {steps} of 1560. "
+                      f"Walker's cell: column {cell}, row {cell}.")
             self.desktop.wait_until(wanted, lambda: self.grid_description(app) == wanted)
         self.window.wait_for("history after two steps", lambda picture:
                              grid_mismatch(picture, {(1, 1), (2, 2)}))
         self.close_and_expect_clean_exit()
 
+    def steps_taken(self, app):
+        match = re.match(r"Steps taken: (\d+)\.", self.grid_description(app))
+        return int(match.group(1)) if match else 0
+
     def test_walking_sends_no_events(self):
         app = self.start()
+        start = self.desktop.find(app, self.pyatspi.ROLE_PUSH_BUTTON, "start")
+        checked = self.pyatspi.STATE_CHECKED
+        self.assertFalse(self.desktop.has_state(start, checked))
+        self.assertEqual(start.queryAction().getKeyBinding(0), "F5")
+        # The grid is the window's only picture: the logo, which tells nothing, is left out.
+        self.assertEqual([image.name for image in
+                          self.desktop.find_all(app, self.pyatspi.ROLE_IMAGE)], ["Grid"])
         self.desktop.pump()
         self.desktop.events.clear()
 
-        # Choosing the chosen speed sets the walk going and changes no state.
+        # Choosing the chosen speed changes no panel's state but sets the walk going, which
+        # Start/Stop reads as checked while its caption still says start, and which the
+        # notification tells.
         self.desktop.do_action(self.radio(app, "very fast"), "Press")
-        self.desktop.wait_until("forty steps", lambda: int(
-            self.grid_description(app).split(";")[1].split()[0]) >= 40)
+        self.desktop.wait_until("forty steps", lambda: self.steps_taken(app) >= 40)
+        self.assertTrue(self.desktop.has_state(start, checked))
         # Events arrive in order: whatever the steps sent comes before this choice's own.
         self.desktop.do_action(self.radio(app, "history"), "Press")
-        self.desktop.wait_until("the choice's events", lambda: len(self.desktop.events) >= 2)
+        self.desktop.wait_until("the choice's events", lambda: len(self.desktop.events) >= 5)
 
+        running = "Walk running. very fast."
         self.assertEqual(sorted(self.desktop.events),
-                         [("object:state-changed:checked", "history", 1),
-                          ("object:state-changed:checked", "one cell", 0)])
+                         [("object:property-change:accessible-name", running, 0),
+                          ("object:state-changed:checked", "history", 1),
+                          ("object:state-changed:checked", "one cell", 0),
+                          ("object:state-changed:checked", "start", 1),
+                          ("object:state-changed:showing", running, 1)])
         self.close_and_expect_clean_exit()
 
     def test_languages(self):

@@ -35,38 +35,18 @@ VERY_FAST_STEPS_PER_SECOND = 200
 PACE_KEPT = 0.9
 PACE_SECONDS = 4
 
-DESCRIPTION = re.compile(r"The walker is at column (\d+), row (\d+); (\d+) of \d+ cells visited")
+# The grid's description in the C locale, as its tooltip words the walk's figures.
+STEPS_TAKEN = re.compile(r"(?:No steps yet|Steps taken: (\d+))\. Cells visited: ")
 
 options = argparse.Namespace()
 
 
-class StepCount:
-    """The number of steps the program has taken, from what its grid's description says
-    after them: the walker's cell and the number of cells visited. The walk is followed on
-    independently to the first step from the last count on that leaves it so, which is the
-    right one while two counts come less than a round of the walk (thousands of steps)
-    apart; it may be a step or two early where the walk comes back the way it went."""
-
-    # Far more than a walk at "very fast" takes between two readings: a walk that comes to
-    # no such step by then is not the program's.
-    MOST_STEPS_APART = 100_000
-
-    def __init__(self, angle):
-        self.walk = Walk(angle)
-        self.steps = 0
-
-    def follow(self, description):
-        found = DESCRIPTION.fullmatch(description)
-        if found is None:
-            raise AssertionError(f"the grid's description is {description!r}")
-        shown = tuple(map(int, found.groups()))
-        limit = self.steps + self.MOST_STEPS_APART
-        while (self.walk.col, self.walk.row, len(self.walk.visited)) != shown:
-            if self.steps == limit:
-                raise AssertionError(f"the walk never comes to {description!r}")
-            self.walk.step()
-            self.steps += 1
-        return self.steps
+def steps_taken(description):
+    """The steps taken, as the grid's description tells them."""
+    found = STEPS_TAKEN.match(description)
+    if found is None:
+        raise AssertionError(f"the grid's description is {description!r}")
+    return int(found.group(1) or 0)
 
 
 def client_area(picture):
@@ -206,7 +186,8 @@ class WaylandTest(unittest.TestCase):
 
         # On the screen, once a step has painted the grid.
         self.press(self.pyatspi.ROLE_PUSH_BUTTON, "step")
-        self.wait_for_description("The walker is at column 1, row 1; 1 of 1560 cells visited")
+        self.wait_for_description(
+            "Steps taken: 1. Cells visited: 1 of 1560. Walker's cell: column 1, row 1.")
         self.wait_for_screen("the window after one step", lambda window: grid_mismatch(
             window, {(1, 1)}) or panel_mismatch(window, START_CHOICES, panels))
 
@@ -218,8 +199,8 @@ class WaylandTest(unittest.TestCase):
         for steps in (1, 2, 3):
             self.press(self.pyatspi.ROLE_PUSH_BUTTON, "step")
             col, row = walk.step()
-            self.wait_for_description(f"The walker is at column {col}, row {row}; "
-                                      f"{steps} of 1560 cells visited")
+            self.wait_for_description(f"Steps taken: {steps}. Cells visited: {steps} of 1560. "
+                                      f"Walker's cell: column {col}, row {row}.")
         panels = self.panels()
         self.wait_for_screen("history of three steps at 30", lambda window: grid_mismatch(
             window, walk.visited) or panel_mismatch(window, {"history", "very fast", "30"},
@@ -227,8 +208,8 @@ class WaylandTest(unittest.TestCase):
 
         # Start sets the walk going at the chosen speed and becomes Stop.
         self.press(self.pyatspi.ROLE_PUSH_BUTTON, "start")
-        self.desktop.wait_until("the walk going on by itself", lambda: int(
-            DESCRIPTION.fullmatch(self.grid_description()).group(3)) > 3)
+        self.desktop.wait_until("the walk going on by itself",
+                                lambda: steps_taken(self.grid_description()) > 3)
         self.press(self.pyatspi.ROLE_PUSH_BUTTON, "stop")
         self.desktop.wait_until("Stop become Start again", lambda: self.pyatspi.findDescendant(
             self.app, lambda accessible: accessible.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
@@ -247,7 +228,8 @@ class WaylandTest(unittest.TestCase):
         self.desktop.wait_until("history chosen by keys", lambda: self.desktop.has_state(
             history, self.pyatspi.STATE_CHECKED))
         self.compositor.key("F10", "F10")
-        self.wait_for_description("The walker is at column 2, row 2; 2 of 1560 cells visited")
+        self.wait_for_description(
+            "Steps taken: 2. Cells visited: 2 of 1560. Walker's cell: column 2, row 2.")
 
         self.compositor.key("ctrl+s")
         dialog = self.desktop.wait_until("the file dialog", lambda: self.showing(
@@ -274,8 +256,7 @@ class WaylandTest(unittest.TestCase):
 
     def test_very_fast_keeps_its_pace(self):
         self.start()
-        count = StepCount("45")
-        self.assertEqual(count.follow(self.grid_description()), 0)
+        self.assertEqual(steps_taken(self.grid_description()), 0)
         # Choosing the chosen speed sets the walk going.
         self.press(self.pyatspi.ROLE_RADIO_BUTTON, "very fast")
 
@@ -289,7 +270,7 @@ class WaylandTest(unittest.TestCase):
             asked = time.monotonic()
             description = self.grid_description()
             answered = time.monotonic()
-            readings.append((asked, answered, count.follow(description)))
+            readings.append((asked, answered, steps_taken(description)))
             # The pace since the last reading at least PACE_SECONDS before, taken over the
             # longest time the steps between the two could have had.
             earlier = [reading for reading in readings if asked - reading[1] >= PACE_SECONDS]

@@ -97,14 +97,14 @@ def end_process(process):
             process.wait()
 
 
-def run_unittests(arguments, no_server_reason):
+def run_unittests(arguments, *no_server_reasons):
     """Runs the tests that the unittest arguments name and returns the exit code for CTest:
-    1 when one failed, SKIPPED when every one skipped because its server could not start
-    (its reason begins with no_server_reason), 0 otherwise."""
+    1 when one failed, SKIPPED when every one skipped because a server it needs could not
+    start (its reason begins with one of no_server_reasons), 0 otherwise."""
     result = unittest.main(argv=[sys.argv[0], *arguments], exit=False, verbosity=2).result
     if not result.wasSuccessful():
         return 1
-    no_server = [reason for _, reason in result.skipped if reason.startswith(no_server_reason)]
+    no_server = [reason for _, reason in result.skipped if reason.startswith(no_server_reasons)]
     if no_server and len(result.skipped) == result.testsRun:
         print(f"SKIPPED: {no_server[0]}")
         return SKIPPED

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The main window as a screen reader sees it through Qt's accessibility: roles, names and
-// states, the panels' press action, and the grid's place and description. (Offscreen, Qt
-// delivers no accessibility events; the end-to-end tests see them on the desktop's bus.)
+// The main window as a screen reader sees it through Qt's accessibility: roles, names, states
+// and shortcuts, the panels' press action, the grid's place, description and focus, and what
+// the walk's notification says. (Offscreen, Qt delivers no accessibility events; the
+// end-to-end tests see them on the desktop's bus.)
 #include "formfixture.h"
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
@@ -12,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <array>
@@ -61,12 +63,18 @@ private slots:
     void setFocusActionFocusesThePanel();
     void gridDescribesTheWalk();
     void gridIsFoundAtItsPlace();
+    void gridTakesTheFocus();
+    void runControlIsReported_data();
+    void runControlIsReported();
 
 private:
     QAccessibleInterface* window() const {
         return QAccessible::queryAccessibleInterface(m_form.get());
     }
     QAccessibleInterface* grid() const { return window()->child(0); }
+    QAccessibleInterface* notification() const {
+        return window()->child(window()->childCount() - 1);
+    }
     QAccessibleInterface* interfaceOf(const QString& name) const;
 
     std::unique_ptr<TForm1> m_form;
@@ -92,6 +100,12 @@ QAccessibleInterface* tst_Accessibility::interfaceOf(const QString& name) const 
     if (name == QLatin1String("grid")) {
         return grid();
     }
+    if (name == QLatin1String("figures")) {
+        return grid()->child(0);
+    }
+    if (name == QLatin1String("notification")) {
+        return notification();
+    }
     return QAccessible::queryAccessibleInterface(m_form->findChild<QWidget*>(name));
 }
 
@@ -100,29 +114,44 @@ void tst_Accessibility::interfaces_data() {
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("states");
+    QTest::addColumn<QString>("key"); // that the press action names
 
+    // The window takes the focus as the grid's stand-in; the grid's figures are also a text
+    // of their own, for screen readers that read the window line by line; the notification
+    // shows once run control has something to say.
+    const QString figures =
+        "No steps yet. Cells visited: 0 of 1560. Walker's cell: column 0, row 0, where it starts.";
     QTest::newRow("window") << "window" << QAccessible::Window << "Zorvelat"
+                            << "focusable"
                             << "";
     QTest::newRow("grid") << "grid" << QAccessible::Graphic << "Grid"
+                          << "focusable"
                           << "";
-    // The window's controls, each under its caption; the focus starts on Step, and the panels
-    // chosen at start are checked.
+    QTest::newRow("figures") << "figures" << QAccessible::StaticText << figures << ""
+                             << "";
+    QTest::newRow("notification") << "notification" << QAccessible::Notification << ""
+                                  << "invisible"
+                                  << "";
+    // The window's controls, each under its caption; the focus starts on Step, Start/Stop is
+    // checkable, checked while the walk runs, and the panels chosen at start are checked.
     constexpr std::array startChoices{&TForm1::visib_1, &TForm1::speed_5, &TForm1::angle_4500};
     for (const FormComponent& component : FormLayout) {
         const QString object = QString::fromLatin1(component.name);
         if (const auto* button = std::get_if<Kind::Button>(&component.kind)) {
+            const bool step = button->member == &TForm1::Button_step;
             QTest::newRow(component.caption)
                 << object << QAccessible::PushButton << component.caption
-                << (button->member == &TForm1::Button_step ? "focusable focused" : "focusable");
+                << (step ? "focusable focused" : "checkable focusable") << (step ? "F10" : "F5");
         } else if (std::holds_alternative<Kind::GroupBox>(component.kind)) {
             QTest::newRow(component.caption)
-                << object << QAccessible::Grouping << component.caption << "";
+                << object << QAccessible::Grouping << component.caption << ""
+                << "";
         } else if (const auto* panel = std::get_if<Kind::Panel>(&component.kind)) {
             const bool chosen =
                 std::ranges::find(startChoices, panel->member) != startChoices.end();
             QTest::newRow(component.caption)
                 << object << QAccessible::RadioButton << component.caption
-                << (chosen ? "checkable checked focusable" : "checkable focusable");
+                << (chosen ? "checkable checked focusable" : "checkable focusable") << "Space";
         }
     }
 }
@@ -132,6 +161,7 @@ void tst_Accessibility::interfaces() {
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     QFETCH(QString, states);
+    QFETCH(QString, key);
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get(), WindowDeadlineMs));
 
@@ -140,6 +170,11 @@ void tst_Accessibility::interfaces() {
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(::states(iface->state()), states);
+    if (QAccessibleActionInterface* const actions = iface->actionInterface()) {
+        QCOMPARE(
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u' '),
+            key);
+    }
     if (role == QAccessible::RadioButton) {
         QVERIFY(iface->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
@@ -155,14 +190,20 @@ void tst_Accessibility::interfaces() {
 
 void tst_Accessibility::windowChildrenAreConsistent() {
     QAccessibleInterface* const form = window();
-    QCOMPARE(form->childCount(), 1 + 6); // the grid, the logo, the buttons, the group boxes
+    // The grid, the buttons, the group boxes and the notification, but not the logo.
+    QCOMPARE(form->childCount(), 1 + 5 + 1);
     for (int index = 0; index < form->childCount(); ++index) {
         QAccessibleInterface* const child = form->child(index);
         QVERIFY(child);
         QCOMPARE(child->parent(), form);
         QCOMPARE(form->indexOfChild(child), index);
+        QVERIFY(child->object() != m_form->Image1);
     }
     QCOMPARE(form->child(form->childCount()), nullptr);
+    QCOMPARE(form->indexOfChild(QAccessible::queryAccessibleInterface(m_form->Image1)), -1);
+    QCOMPARE(grid()->childCount(), 1);
+    QCOMPARE(grid()->child(0)->parent(), grid());
+    QCOMPARE(grid()->indexOfChild(grid()->child(0)), 0);
 }
 
 void tst_Accessibility::pressAction_data() {
@@ -197,6 +238,7 @@ void tst_Accessibility::pressAction() {
     }
     QCOMPARE(chosenPanels(*m_form) + " | " + optionValues() + " | " + runControl(*m_form),
              expected);
+    QCOMPARE(interfaceOf("Button_start")->state().checked, m_form->Timer1->isActive());
     QCOMPARE(Walker.StepCount, GetNamVal(AngleOption) == 3000 ? 2 : 1);
 }
 
@@ -214,16 +256,20 @@ void tst_Accessibility::setFocusActionFocusesThePanel() {
 }
 
 void tst_Accessibility::gridDescribesTheWalk() {
-    QCOMPARE(grid()->text(QAccessible::Description),
-             QStringLiteral("The walker is at column 0, row 0; 0 of 1560 cells visited"));
+    const QString start = QStringLiteral(
+        "No steps yet. Cells visited: 0 of 1560. Walker's cell: column 0, row 0, where it starts.");
+    QCOMPARE(grid()->text(QAccessible::Description), start);
+    QCOMPARE(grid()->child(0)->text(QAccessible::Name), start);
 
     // At 45: down the diagonal to (38, 38), mirrored at the right wall to (37, 39), then at
     // the bottom wall to (36, 38). Worked out when read, so the steps need send no events.
     for (int step = 0; step < 40; ++step) {
         m_form->Timer1Timer();
     }
-    QCOMPARE(grid()->text(QAccessible::Description),
-             QStringLiteral("The walker is at column 36, row 38; 40 of 1560 cells visited"));
+    const QString after40 = QStringLiteral(
+        "Steps taken: 40. Cells visited: 40 of 1560. Walker's cell: column 36, row 38.");
+    QCOMPARE(grid()->text(QAccessible::Description), after40);
+    QCOMPARE(grid()->child(0)->text(QAccessible::Name), after40);
 }
 
 void tst_Accessibility::gridIsFoundAtItsPlace() {
@@ -232,6 +278,79 @@ void tst_Accessibility::gridIsFoundAtItsPlace() {
     QCOMPARE(window()->childAt(area.center().x(), area.center().y()), grid());
     const QPoint onPanel = m_form->visib_2->mapToGlobal(m_form->visib_2->rect().center());
     QCOMPARE(window()->childAt(onPanel.x(), onPanel.y()), interfaceOf("group_visib"));
+}
+
+// Tab's last stop, and the first of Shift+Tab, is the window itself, which screen readers
+// meet as the grid.
+void tst_Accessibility::gridTakesTheFocus() {
+    QVERIFY(showAndWait(*m_form, Shown::Active));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+
+    QVERIFY(m_form->hasFocus());
+    QCOMPARE(window()->focusChild(), grid());
+    QCOMPARE(::states(grid()->state()), "focusable focused");
+    QCOMPARE(::states(window()->state()), "focusable");
+}
+
+void tst_Accessibility::runControlIsReported_data() {
+    // Clicks on the control of that caption, the shortcuts, or a tick of the timer; what the
+    // notification says after each, which is what it said before when a press tells nothing.
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString stoppedAfterOne = QStringLiteral(
+        "Walk stopped. Steps taken: 1. Cells visited: 1 of 1560. Walker's cell: column 1, row 1.");
+    QTest::newRow("Start/Stop: running at its speed, then stopped, with the walk's figures")
+        << QStringList{"start", "stop"}
+        << QStringList{"Walk running. very fast.",
+                       "Walk stopped. No steps yet. Cells visited: 0 of 1560. Walker's cell: "
+                       "column 0, row 0, where it starts."};
+    QTest::newRow("a step: the steps taken and the walker's cell")
+        << QStringList{"step", "F10"}
+        << QStringList{"Steps taken: 1. Walker's cell: column 1, row 1.",
+                       "Steps taken: 2. Walker's cell: column 2, row 2."};
+    QTest::newRow("a speed that sets the walk going says so, and Start/Stop that keeps it")
+        << QStringList{"slow", "fast", "start"}
+        << QStringList{"Walk running. slow.", "Walk running. slow.", "Walk running. fast."};
+    QTest::newRow("a step that stops the walk says so, with the figures")
+        << QStringList{"F5", "F10", "F10"}
+        << QStringList{"Walk running. very fast.", stoppedAfterOne,
+                       "Steps taken: 2. Walker's cell: column 2, row 2."};
+    QTest::newRow("Start/Stop that leaves the walk stopped says so again")
+        << QStringList{"F5", "F10", "F10", "F5"}
+        << QStringList{"Walk running. very fast.", stoppedAfterOne,
+                       "Steps taken: 2. Walker's cell: column 2, row 2.",
+                       "Walk stopped. Steps taken: 2. Cells visited: 2 of 1560. Walker's cell: "
+                       "column 2, row 2."};
+    QTest::newRow("the steps of a running walk tell nothing")
+        << QStringList{"very fast", "tick", "tick"}
+        << QStringList{"Walk running. very fast.", "Walk running. very fast.",
+                       "Walk running. very fast."};
+}
+
+// A press is told once it has been handled, after what Qt posts meanwhile. No timer runs
+// between the presses, so the figures are those of the presses alone.
+void tst_Accessibility::runControlIsReported() {
+    QFETCH(QStringList, presses);
+    QFETCH(QStringList, expected);
+    QCOMPARE(presses.size(), expected.size());
+    QVERIFY(showAndWait(*m_form, Shown::Active));
+
+    for (qsizetype index = 0; index < presses.size(); ++index) {
+        const QString& press = presses[index];
+        if (press == QLatin1String("tick")) {
+            m_form->Timer1Timer();
+        } else if (press.startsWith(u'F')) {
+            QTest::keyClick(QApplication::focusWidget(), QKeySequence(press)[0].key());
+        } else {
+            clickByCaption(*m_form, press);
+        }
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(notification()->text(QAccessible::Name), expected[index]);
+        QCOMPARE(::states(notification()->state()), "");
+        QCOMPARE(interfaceOf("Button_start")->state().checked, m_form->Timer1->isActive());
+    }
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -31,6 +31,18 @@ int focusMarkPixels(QWidget& window, TPanel& panel) {
     return pixels;
 }
 
+// Pixels of the window's text colour on the top line of the grid's focus mark; the grid must
+// be blank.
+int gridFocusMarkPixels(QWidget& window) {
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect grid = startGridArea();
+    int pixels = 0;
+    for (int x = grid.left(); x <= grid.right(); ++x) {
+        pixels += picture.pixel(x, grid.top() + TPanel::FocusMarkInset) == rgb(clWindowText);
+    }
+    return pixels;
+}
+
 class CloseEvents : public QObject {
 public:
     int count = 0;
@@ -62,7 +74,7 @@ private slots:
 
 private:
     // Presses and releases key (as QKeySequence names it) where the focus is, or clicks
-    // the control of that caption for "click CAPTION".
+    // the control of that caption for "click CAPTION", or the grid for "click grid".
     void press(const QString& key);
     QString state() const;
 
@@ -84,6 +96,10 @@ void tst_Keyboard::cleanup() {
 }
 
 void tst_Keyboard::press(const QString& key) {
+    if (key == QLatin1String("click grid")) {
+        QTest::mouseClick(m_form.get(), Qt::LeftButton, {}, startGridArea().center());
+        return;
+    }
     if (key.startsWith(QLatin1String("click "))) {
         clickByCaption(*m_form, key.mid(6));
         return;
@@ -94,12 +110,14 @@ void tst_Keyboard::press(const QString& key) {
     QTest::keyClick(target, sequence[0].key(), sequence[0].keyboardModifiers());
 }
 
-// Focus | chosen panels | visib speed angle | Running, Start/Stop caption, timer, interval |
-// steps taken.
+// Focus (the window itself is the grid) | chosen panels | visib speed angle | Running,
+// Start/Stop caption, timer, interval | steps taken.
 QString tst_Keyboard::state() const {
     const QWidget* focus = QApplication::focusWidget();
     return QStringLiteral("%1 | %2 | %3 | %4 | %5")
-        .arg(focus ? focus->objectName() : QStringLiteral("none"))
+        .arg(focus == m_form.get() ? QStringLiteral("grid")
+             : focus               ? focus->objectName()
+                                   : QStringLiteral("none"))
         .arg(chosenPanels(*m_form))
         .arg(optionValues())
         .arg(runControl(*m_form))
@@ -110,18 +128,32 @@ void tst_Keyboard::keys_data() {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("Tab: step, start, each group's chosen panel, and round again")
-        << QStringList{"Tab", "Tab", "Tab", "Tab", "Tab"}
+    QTest::newRow("Tab: step, start, each group's chosen panel, the grid, and round again")
+        << QStringList{"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}
         << QStringList{"Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
     QTest::newRow("Shift+Tab goes the other way")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}
-        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"}
+        << QStringList{"grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
+    QTest::newRow("the grid has no keys of its own; the shortcuts work there")
+        << QStringList{"Shift+Tab", "Space", "Return", "Down", "F10", "F5"}
+        << QStringList{"grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "grid | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1"};
+    QTest::newRow("a click on the grid moves no focus")
+        << QStringList{"Tab", "click grid"}
+        << QStringList{"Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
     QTest::newRow("Down and Up choose in the group and stop at its ends")
         << QStringList{"Tab", "Tab", "Down", "Down", "Up", "Up"}
@@ -132,15 +164,17 @@ void tst_Keyboard::keys_data() {
                        "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
     QTest::newRow("a Speed chosen by key sets the walk going while the button reads start")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Up", "Up", "Down"}
-        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Up", "Up", "Down"}
+        << QStringList{"grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "speed_50 | one cell, fast, 45 | 1 50 4500 | 0 start on 50 | 0",
                        "speed_1000 | one cell, slow, 45 | 1 1000 4500 | 0 start on 1000 | 0",
                        "speed_50 | one cell, fast, 45 | 1 50 4500 | 0 start on 50 | 0"};
     QTest::newRow("Left and Right choose like Up and Down")
-        << QStringList{"Shift+Tab", "Right", "Right", "Right", "Right", "Left"}
-        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+        << QStringList{"Shift+Tab", "Shift+Tab", "Right", "Right", "Right", "Right", "Left"}
+        << QStringList{"grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "angle_3000 | one cell, very fast, 30 | 1 5 3000 | 0 start off 0 | 0",
                        "angle_1947 | one cell, very fast, 19.47 | 1 5 1947 | 0 start off 0 | 0",
                        "angle_1448 | one cell, very fast, 14.48 | 1 5 1448 | 0 start off 0 | 0",
@@ -162,8 +196,9 @@ void tst_Keyboard::keys_data() {
                        "visib_1 | history, very fast, 45 | 2 5 4500 | 0 start off 0 | 0",
                        "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
     QTest::newRow("Space on the chosen Speed panel sets the walk going")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Space"}
-        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+        << QStringList{"Shift+Tab", "Shift+Tab", "Shift+Tab", "Space"}
+        << QStringList{"grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start on 5 | 0"};
     QTest::newRow("F5 starts and stops, F10 steps and stops the timer but keeps stop")
@@ -174,11 +209,18 @@ void tst_Keyboard::keys_data() {
                        "Button_step | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
                        "Button_step | one cell, very fast, 45 | 1 5 4500 | 1 stop off 5 | 2"};
     QTest::newRow("the shortcuts work from a panel, whose arrows go on working")
-        << QStringList{"Shift+Tab", "F10", "F5", "Right"}
-        << QStringList{"angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+        << QStringList{"Shift+Tab", "Shift+Tab", "F10", "F5", "Right"}
+        << QStringList{"grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
+                       "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
                        "angle_4500 | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
                        "angle_3000 | one cell, very fast, 30 | 1 5 3000 | 1 stop on 5 | 1"};
+    QTest::newRow("Return presses the focused buttons too")
+        << QStringList{"Return", "Tab", "Return", "Enter"}
+        << QStringList{"Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 1 stop on 5 | 1",
+                       "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 5 | 1"};
     QTest::newRow("the focused buttons keep their own Space")
         << QStringList{"Space", "Tab", "Space", "Space"}
         << QStringList{"Button_step | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 1",
@@ -254,15 +296,21 @@ void tst_Keyboard::quitClosesTheWindow() {
 
 void tst_Keyboard::focusMark_data() {
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("focused"); // the one panel that shows the mark, or none
+    QTest::addColumn<QString>("focused"); // the one panel or grid that shows the mark, or none
 
     QTest::newRow("start") << QStringList{} << "";
-    QTest::newRow("mouse clicks") << QStringList{"click history", "click slow", "click 30"} << "";
+    QTest::newRow("mouse clicks") << QStringList{"click history", "click slow", "click 30",
+                                                 "click grid"}
+                                  << "";
     QTest::newRow("Tab to a panel") << QStringList{"Tab", "Tab"} << "visib_1";
-    QTest::newRow("the arrow keys move it") << QStringList{"Shift+Tab", "Down"} << "angle_3000";
+    QTest::newRow("the arrow keys move it")
+        << QStringList{"Shift+Tab", "Shift+Tab", "Down"} << "angle_3000";
     QTest::newRow("a click elsewhere keeps it where the focus is")
         << QStringList{"Tab", "Tab", "Tab", "click slow"} << "speed_5";
-    QTest::newRow("gone when the focus leaves the panels") << QStringList{"Shift+Tab", "Tab"} << "";
+    QTest::newRow("gone when the focus leaves the panels")
+        << QStringList{"Tab", "Tab", "Shift+Tab"} << "";
+    QTest::newRow("on the grid, the last tab stop") << QStringList{"Shift+Tab"} << "grid";
+    QTest::newRow("gone when the focus leaves the grid") << QStringList{"Shift+Tab", "Tab"} << "";
 }
 
 void tst_Keyboard::focusMark() {
@@ -279,6 +327,12 @@ void tst_Keyboard::focusMark() {
         } else {
             QVERIFY2(marks == 0, qPrintable(panel->objectName() + " shows a focus mark"));
         }
+    }
+    const int gridMarks = gridFocusMarkPixels(*m_form);
+    if (focused == QLatin1String("grid")) {
+        QVERIFY2(gridMarks > 100, "the grid shows no focus mark");
+    } else {
+        QCOMPARE(gridMarks, 0);
     }
 }
 

@@ -110,8 +110,7 @@ QList<std::pair<QString, QString>> windowTexts() {
             texts.append({QStringLiteral("TForm1"), QString::fromUtf8(component.caption)});
         }
     }
-    for (const char* text :
-         {"stop", "Grid", "The walker is at column %1, row %2; %3 of %4 cells visited"}) {
+    for (const char* text : {"stop", "Grid", "Walk running", "Walk stopped"}) {
         texts.append({QStringLiteral("TForm1"), QString::fromUtf8(text)});
     }
     return texts;

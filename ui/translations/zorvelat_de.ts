@@ -214,12 +214,13 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Grid</source>
         <translation>Raster</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>Der Wanderer steht in Spalte %1, Zeile %2; %3 von %4 Zellen besucht</numerusform>
-            <numerusform>Der Wanderer steht in Spalte %1, Zeile %2; %3 von %4 Zellen besucht</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Wanderung läuft</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Wanderung angehalten</translation>
     </message>
 </context>
 <context>
@@ -373,9 +374,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Wechselt zwischen den beiden Schaltflächen und den drei Optionsgruppen; jede Gruppe ist ein Halt, bei ihrer gewählten Option.</translation>
+        <translation>Wechselt zwischen den beiden Schaltflächen, den drei Optionsgruppen und dem Raster; jede Gruppe ist ein Halt, bei ihrer gewählten Option, und das Raster nennt einem Bildschirmleser die Zahlen der Wanderung.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -395,9 +396,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Wählt die Option mit dem Fokus; die Leertaste drückt auch die Schaltfläche mit dem Fokus.</translation>
+        <translation>Wählt die Option mit dem Fokus oder drückt die Schaltfläche mit dem Fokus.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

@@ -214,12 +214,13 @@ Do you want to replace it?</source>
         <source>Grid</source>
         <translation>Cuadrícula</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>El caminante está en la columna %1, fila %2; %3 celda visitada de %4</numerusform>
-            <numerusform>El caminante está en la columna %1, fila %2; %3 celdas visitadas de %4</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Recorrido en marcha</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Recorrido detenido</translation>
     </message>
 </context>
 <context>
@@ -373,9 +374,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Recorren los dos botones y los tres grupos de opciones; cada grupo es una sola parada, en su opción elegida.</translation>
+        <translation>Recorren los dos botones, los tres grupos de opciones y la cuadrícula; cada grupo es una sola parada, en su opción elegida, y la cuadrícula da a un lector de pantalla las cifras del recorrido.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -395,9 +396,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Eligen la opción que tiene el foco; Espacio también pulsa el botón que tiene el foco.</translation>
+        <translation>Eligen la opción que tiene el foco o pulsan el botón que tiene el foco.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

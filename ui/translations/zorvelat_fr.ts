@@ -214,12 +214,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Grid</source>
         <translation>Grille</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 case visitée sur %4</numerusform>
-            <numerusform>Le marcheur est en colonne %1, ligne %2&#xa0;; %3 cases visitées sur %4</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Marche en cours</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Marche arrêtée</translation>
     </message>
 </context>
 <context>
@@ -373,9 +374,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Passer d’un bouton à l’autre et d’un groupe d’options à l’autre&#xa0;; chaque groupe est un seul arrêt, sur son option choisie.</translation>
+        <translation>Passer d’un bouton à l’autre, d’un groupe d’options à l’autre et à la grille&#xa0;; chaque groupe est un seul arrêt, sur son option choisie, et la grille donne à un lecteur d’écran les chiffres de la marche.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -395,9 +396,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Choisir l’option qui a le focus&#xa0;; Espace appuie aussi sur le bouton qui a le focus.</translation>
+        <translation>Choisir l’option qui a le focus, ou appuyer sur le bouton qui a le focus.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

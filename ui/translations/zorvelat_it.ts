@@ -214,12 +214,13 @@ Sostituirlo?</translation>
         <source>Grid</source>
         <translation>Griglia</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>Il camminatore è alla colonna %1, riga %2; %3 cella visitata su %4</numerusform>
-            <numerusform>Il camminatore è alla colonna %1, riga %2; %3 celle visitate su %4</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Percorso in corso</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Percorso fermato</translation>
     </message>
 </context>
 <context>
@@ -373,9 +374,9 @@ Sostituirlo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Passano tra i due pulsanti e i tre gruppi di opzioni; ogni gruppo è una sola fermata, sulla sua opzione scelta.</translation>
+        <translation>Passano tra i due pulsanti, i tre gruppi di opzioni e la griglia; ogni gruppo è una sola fermata, sull’opzione scelta, e la griglia dice a un lettore di schermo le cifre del percorso.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -395,9 +396,9 @@ Sostituirlo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Scelgono l’opzione che ha il focus; Spazio preme anche il pulsante che ha il focus.</translation>
+        <translation>Scelgono l’opzione che ha il focus o premono il pulsante che ha il focus.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

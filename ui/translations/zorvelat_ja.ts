@@ -212,11 +212,13 @@ Do you want to replace it?</source>
         <source>Grid</source>
         <translation>マス目</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>ウォーカーは %1 列、%2 行にいます。%4 マス中 %3 マスを訪れました</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>歩行中</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>歩行停止</translation>
     </message>
 </context>
 <context>
@@ -370,9 +372,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>2 つのボタンと 3 つのオプションのグループの間を移動します。各グループは選ばれているオプションの位置で 1 回だけ止まります。</translation>
+        <translation>2 つのボタン、3 つのオプショングループ、マス目の間を移動します。各グループは選ばれたオプションで 1 回止まり、マス目はスクリーンリーダーに歩行の数値を伝えます。</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -392,9 +394,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>フォーカスのあるオプションを選びます。Space はフォーカスのあるボタンも押します。</translation>
+        <translation>フォーカスのあるオプションを選ぶか、フォーカスのあるボタンを押します。</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

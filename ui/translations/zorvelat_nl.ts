@@ -214,12 +214,13 @@ Wilt u het vervangen?</translation>
         <source>Grid</source>
         <translation>Raster</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>De wandelaar staat in kolom %1, rij %2; %3 van %4 cellen bezocht</numerusform>
-            <numerusform>De wandelaar staat in kolom %1, rij %2; %3 van %4 cellen bezocht</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Wandeling loopt</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Wandeling gestopt</translation>
     </message>
 </context>
 <context>
@@ -373,9 +374,9 @@ Wilt u het vervangen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Gaan langs de twee knoppen en de drie optiegroepen; elke groep is één halte, bij de gekozen optie.</translation>
+        <translation>Gaan langs de twee knoppen, de drie optiegroepen en het raster; elke groep is één stop, bij de gekozen optie, en het raster vertelt een schermlezer de cijfers van de wandeling.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -395,9 +396,9 @@ Wilt u het vervangen?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Kiezen de optie met de focus; Spatie drukt ook de knop met de focus in.</translation>
+        <translation>Kiezen de optie met de focus of drukken de knop met de focus in.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

@@ -216,13 +216,13 @@ Czy zastąpić ten plik?</translation>
         <source>Grid</source>
         <translation>Siatka</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórkę z %4</numerusform>
-            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórki z %4</numerusform>
-            <numerusform>Wędrowiec jest w kolumnie %1, wierszu %2; odwiedzono %3 komórek z %4</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Wędrówka trwa</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Wędrówka zatrzymana</translation>
     </message>
 </context>
 <context>
@@ -376,9 +376,9 @@ Czy zastąpić ten plik?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Przechodzą przez dwa przyciski i trzy grupy opcji; każda grupa to jeden przystanek, przy wybranej opcji.</translation>
+        <translation>Przechodzą między dwoma przyciskami, trzema grupami opcji i siatką; każda grupa to jeden przystanek, na wybranej opcji, a siatka podaje czytnikowi ekranu liczby wędrówki.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -398,9 +398,9 @@ Czy zastąpić ten plik?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Wybierają opcję, która ma fokus; Spacja naciska też przycisk, który ma fokus.</translation>
+        <translation>Wybierają opcję, która ma fokus, lub naciskają przycisk, który ma fokus.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

@@ -214,12 +214,13 @@ Deseja substituí-lo?</translation>
         <source>Grid</source>
         <translation>Grade</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>O caminhante está na coluna %1, linha %2; %3 célula visitada de %4</numerusform>
-            <numerusform>O caminhante está na coluna %1, linha %2; %3 células visitadas de %4</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Caminhada em andamento</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Caminhada parada</translation>
     </message>
 </context>
 <context>
@@ -373,9 +374,9 @@ Deseja substituí-lo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Percorrem os dois botões e os três grupos de opções; cada grupo é uma só parada, na opção escolhida.</translation>
+        <translation>Percorrem os dois botões, os três grupos de opções e a grade; cada grupo é uma só parada, na opção escolhida, e a grade informa a um leitor de tela os números da caminhada.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -395,9 +396,9 @@ Deseja substituí-lo?</translation>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Escolhem a opção com o foco; Espaço também pressiona o botão com o foco.</translation>
+        <translation>Escolhem a opção com o foco ou pressionam o botão com o foco.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

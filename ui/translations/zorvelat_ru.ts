@@ -216,13 +216,13 @@ Do you want to replace it?</source>
         <source>Grid</source>
         <translation>Сетка</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>Путник в столбце %1, строке %2; посещена %3 клетка из %4</numerusform>
-            <numerusform>Путник в столбце %1, строке %2; посещено %3 клетки из %4</numerusform>
-            <numerusform>Путник в столбце %1, строке %2; посещено %3 клеток из %4</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>Путь идёт</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>Путь остановлен</translation>
     </message>
 </context>
 <context>
@@ -376,9 +376,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Переход между двумя кнопками и тремя группами параметров; каждая группа — одна остановка, на выбранном параметре.</translation>
+        <translation>Переход между двумя кнопками, тремя группами параметров и сеткой; каждая группа — одна остановка, на выбранном параметре, а сетка сообщает программе чтения с экрана числа пути.</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -398,9 +398,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Выбор параметра в фокусе; пробел также нажимает кнопку в фокусе.</translation>
+        <translation>Выбор параметра в фокусе или нажатие кнопки в фокусе.</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>

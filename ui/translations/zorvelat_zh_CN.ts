@@ -212,11 +212,13 @@ Do you want to replace it?</source>
         <source>Grid</source>
         <translation>网格</translation>
     </message>
-    <message numerus="yes">
-        <source>The walker is at column %1, row %2; %3 of %4 cells visited</source>
-        <translation>
-            <numerusform>行走者位于第 %1 列，第 %2 行；已访问 %4 个格子中的 %3 个</numerusform>
-        </translation>
+    <message>
+        <source>Walk running</source>
+        <translation>行走中</translation>
+    </message>
+    <message>
+        <source>Walk stopped</source>
+        <translation>行走已停止</translation>
     </message>
 </context>
 <context>
@@ -370,9 +372,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Move through the two buttons and the three option groups; each group is one stop, at its chosen option.</source>
+        <source>Move through the two buttons, the three option groups and the grid; each group is one stop, at its chosen option, and the grid tells a screen reader the walk&apos;s figures.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>在两个按钮和三个选项组之间移动；每个组只停一次，停在其选中的选项上。</translation>
+        <translation>在两个按钮、三个选项组和网格之间移动；每个组只停一次，停在所选的选项上，网格会向屏幕阅读器报出行走的数字。</translation>
     </message>
     <message>
         <source>B&lt;Up&gt;, B&lt;Down&gt;, B&lt;Left&gt;, B&lt;Right&gt;</source>
@@ -392,9 +394,9 @@ Do you want to replace it?</source>
         <extra-po-flags>no-wrap</extra-po-flags>
     </message>
     <message>
-        <source>Choose the focused option; Space also presses the focused button.</source>
+        <source>Choose the focused option, or press the focused button.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>选择具有焦点的选项；空格键也会按下具有焦点的按钮。</translation>
+        <translation>选择具有焦点的选项，或按下具有焦点的按钮。</translation>
     </message>
     <message>
         <source>B&lt;F10&gt;</source>
