@@ -148,7 +148,8 @@ class Orca:
 
     def __enter__(self):
         binary = _require("orca")
-        os.makedirs(self.prefs)
+        os.makedirs(self.prefs, exist_ok=True)
+        self.spoken_before = len(self.speech.spoken())
         with open(os.path.join(self.prefs, "orca-customizations.py"), "w",
                   encoding="utf-8") as customizations:
             customizations.write(_CUSTOMIZATIONS)
@@ -175,7 +176,7 @@ class Orca:
         if self.process.poll() is not None:
             raise OrcaCannotStart(f"Orca ended with {self.process.returncode}: "
                                   f"{self.output() or 'no message'}")
-        return "" if self.speech.spoken() else "nothing spoken yet"
+        return "" if len(self.speech.spoken()) > self.spoken_before else "nothing spoken yet"
 
     def output(self):
         with open(self.output_path, "rb") as output:

@@ -36,8 +36,9 @@ WALK = [
                                    "column 1, row 1."], [], 0),
     (["KP_Enter"], ["Grid image Steps taken: 1."], [], 0),
     (["KP_Up"], ["Grid Steps taken: 1. Cells visited: 1 of 1560."], [], 0),
-    (["shift+Tab", "shift+Tab"], ["Angle panel", "Speed panel",
-                                  "very fast. selected radio button"], [], 0),
+    # One key a row: Orca speaks only the newest of two focus changes that come at once.
+    (["shift+Tab"], ["Angle panel"], [], 0),
+    (["shift+Tab"], ["Speed panel", "very fast. selected radio button"], [], 0),
     # The chosen speed sets the walk going while Start/Stop still reads start; no step of it
     # is spoken, and nor is a change of speed, at "slow" as at "very fast".
     (["space"], ["Walk running. very fast."], ["Steps taken", "Walker's cell"], 300),
@@ -49,7 +50,8 @@ WALK = [
     # A speed chosen by an arrow key sets it going: the panel the key focuses comes first.
     (["Down"], ["fast. selected radio button", "Walk running. fast."], ["Steps taken"], 20),
     (["F10"], ["Walk stopped. Steps taken: "], [], 0),
-    (["shift+Tab", "shift+Tab"], ["Visibility panel", "stop push button"], [], 0),
+    (["shift+Tab"], ["Visibility panel"], [], 0),
+    (["shift+Tab"], ["stop push button"], [], 0),
     (["space"], ["Walk stopped. Steps taken: "], ["Walk running"], 0),
     (["Return"], ["Walk running. fast."], [], 0),
     (["F5"], ["Walk stopped. Steps taken: ", "Cells visited: "], [], 0),
@@ -88,13 +90,14 @@ class OrcaTest(unittest.TestCase):
         self.desktop = accessibility.Desktop()
         self.addCleanup(self.desktop.close)
         self.speech = self.enterContext(screenreader.SpeechDispatcher(self.workdir))
+
+    def start(self, environment=None):
+        """Starts Orca, then the program beside it."""
         try:
             self.orca = self.enterContext(
                 screenreader.Orca(self.server, self.speech, self.workdir))
         except screenreader.OrcaCannotStart as error:
             self.skipTest(f"Orca cannot start: {error}")
-
-    def start(self, environment=None):
         self.program = self.enterContext(xsession.Program(
             self.server, [options.program], "zorvelat", self.workdir, environment,
             accessible=True))
@@ -130,6 +133,10 @@ class OrcaTest(unittest.TestCase):
                     self.assertNotIn(phrase, heard, f"after {keys}")
 
     def close_and_expect_clean_exit(self):
+        # Orca goes first: while it runs, it asks the program about its objects and answers
+        # for each of the program's keys, and a message that is still on its way when the
+        # program ends is left allocated in the D-Bus library.
+        self.orca.__exit__(None, None, None)
         self.window.close()
         code = self.program.wait_for_exit()
         self.assertEqual(code, 0, f"exit code after closing{self.program.describe()}")
