@@ -41,11 +41,6 @@ QRect gridArea(const WalkerState& walker) {
 
 namespace {
 
-constexpr const char* FontFamily = "Arial";
-constexpr int FormFontPixels = 21;
-constexpr int GroupFontPixels = 16;
-constexpr int PanelFontPixels = 27;
-
 constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
 
@@ -64,7 +59,7 @@ QString groupBoxStyle() {
 }
 
 QFont arial(int pixels, bool bold = false) {
-    QFont font(FontFamily);
+    QFont font(FormFonts::Family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -140,7 +135,7 @@ public:
     QObject* operator()(const Kind::GroupBox& group) const {
         auto* box = m_form.createComponent<QGroupBox>(caption(), &m_form);
         box->setGeometry(m_row.geometry);
-        box->setFont(arial(GroupFontPixels, true));
+        box->setFont(arial(FormFonts::GroupBoxPixels, true));
         box->setStyleSheet(groupBoxStyle());
         return m_form.*group.member = box;
     }
@@ -151,7 +146,7 @@ public:
         made->setBevelOuter(TBevelCut::bvRaised);
         made->setColor(clGray);
         made->setCaption(caption());
-        made->setCaptionFont(arial(PanelFontPixels));
+        made->setCaptionFont(arial(FormFonts::PanelPixels));
         made->setCaptionColor(clWhite);
         QObject::connect(made, &TPanel::clicked, &m_form, handlerSlot(m_form, panel.onClick, made));
         return m_form.*panel.member = made;
@@ -182,7 +177,7 @@ TForm1::TForm1(QWidget* parent)
     installFormAccessibility();
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(ClientSize);
-    setFont(arial(FormFontPixels));
+    setFont(arial(FormFonts::WindowPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(clBtnFace));
     palette.setColor(QPalette::WindowText, toQColor(clWindowText));
