@@ -89,10 +89,12 @@ def run_tool(args, env, timeout=WAIT_SECONDS):
 
 
 class XServer:
-    """A private Xvfb on the first free display number, gone again on exit."""
+    """A private Xvfb on the first free display number, gone again on exit; its screen is
+    `size` pixels wide and high."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, size=(1280, 1024)):
         self.workdir = workdir
+        self.size = size
         self.process = None
         self.display = None
 
@@ -105,7 +107,8 @@ class XServer:
         try:
             # -displayfd makes Xvfb pick a free display itself, so parallel tests never meet.
             self.process = subprocess.Popen(
-                [xvfb, "-displayfd", str(writer), "-screen", "0", "1280x1024x24",
+                [xvfb, "-displayfd", str(writer),
+                 "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
                  "-nolisten", "tcp",
                  # A server resets when its last client leaves, and drops connections while it
                  # does; a short-lived tool (xdotool, import, the program's own display check)
