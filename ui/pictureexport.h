@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The grid as a picture of its own: cut from the window's surface, named after the walk, and
-// saved as a PNG, with the dialog that asks where.
+// The grid as a picture of its own (TForm1::gridPicture()): named after the walk and saved as
+// a PNG, with the dialog that asks where.
 #pragma once
-
-#include "walker/walkerengine.h"
 
 #include <QImage>
 #include <QString>
@@ -15,9 +13,6 @@
 class QFileDialog;
 class QMessageBox;
 class QWidget;
-
-// The grid's part of the surface in the surface's own device pixels.
-QImage gridPicture(const QImage& surface, const WalkerState& walker);
 
 // The file name offered for a picture, such as zorvelat-19.47-3000-steps.png.
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps);
