@@ -230,11 +230,11 @@ void FrameRecord::drawRun(const RunPlace& place, Layout layout, Skip skip, Bound
 template <class Visit>
 void FrameRecord::forEachRun(Visit&& visit) const {
     for (const RunPlace& place : m_previousFrame.runs) {
-        visit(Run{&m_previousFrame.shapes[place.begin], &m_previousFrame.colors[place.begin],
-                  place.end - place.begin,
+        const CanvasColors* const colors = &m_previousFrame.colors[place.begin];
+        const std::size_t figures = place.end - place.begin;
+        // Each one's colors equal to the next one's.
+        visit(Run{&m_previousFrame.shapes[place.begin], colors, figures,
                   place.equalWidths &&
-                      std::memcmp(&m_previousFrame.colors[place.begin],
-                                  &m_previousFrame.colors[place.begin + 1],
-                                  (place.end - place.begin - 1) * sizeof(CanvasColors)) == 0});
+                      std::memcmp(colors, colors + 1, (figures - 1) * sizeof(CanvasColors)) == 0});
     }
 }

@@ -160,14 +160,19 @@ void QWidgetCanvas::write(QImage& image, QPoint origin, const QRect& clip, qreal
             origin.y() + edges.y(first.top) >= clipBottom) {
             return;
         }
+        // The lefts grow along the run: trimmed at either end only where it reaches out of
+        // the clip.
         std::size_t begin = 0;
-        while (begin < run.figures &&
-               origin.x() + edges.x(run.shapes[begin].right) <= clip.left()) {
-            ++begin;
+        std::size_t end = run.figures;
+        if (origin.x() + edges.x(run.shapes[0].left) < clip.left()) {
+            while (begin < end && origin.x() + edges.x(run.shapes[begin].right) <= clip.left()) {
+                ++begin;
+            }
         }
-        std::size_t end = begin;
-        while (end < run.figures && origin.x() + edges.x(run.shapes[end].left) < clipRight) {
-            ++end;
+        if (origin.x() + edges.x(run.shapes[end - 1].right) > clipRight) {
+            while (end > begin && origin.x() + edges.x(run.shapes[end - 1].left) >= clipRight) {
+                --end;
+            }
         }
         if (begin < end) {
             writer.write({run.shapes + begin, run.colors + begin, end - begin, run.equal});

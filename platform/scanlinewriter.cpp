@@ -296,13 +296,7 @@ bool DeviceEdges::fits(QSize surface, qreal ratio) {
            scaledEdge(size.height(), ratio) <= MaxDeviceExtent;
 }
 
-std::int64_t DeviceEdges::map(int logical, const std::vector<int>& edges) const {
-    if (m_unitRatio) {
-        return logical;
-    }
-    if (logical >= 0 && static_cast<std::size_t>(logical) < edges.size()) {
-        return edges[static_cast<std::size_t>(logical)];
-    }
+std::int64_t DeviceEdges::scaled(int logical) const {
     return scaledEdge(logical, m_ratio);
 }
 
@@ -335,11 +329,11 @@ ScanlineWriter::DeviceRect ScanlineWriter::deviceRect(const CanvasShape& shape) 
 }
 
 bool ScanlineWriter::isWhole(const CanvasShape& shape) const {
-    if (shape.left < 0 || shape.top < 0 || shape.right > m_surface.width() ||
-        shape.bottom > m_surface.height()) {
-        return false;
-    }
-    const DeviceRect device = deviceRect(shape);
+    return shape.left >= 0 && shape.top >= 0 && shape.right <= m_surface.width() &&
+           shape.bottom <= m_surface.height() && isInClip(deviceRect(shape));
+}
+
+bool ScanlineWriter::isInClip(const DeviceRect& device) const {
     const QRect& clip = m_target.clip;
     return device.left >= clip.left() && device.top >= clip.top() &&
            device.right <= std::int64_t{clip.right()} + 1 &&
@@ -350,7 +344,10 @@ void ScanlineWriter::write(FrameRecord::Run run) {
     // The figures of a run share their top and bottom, and their lefts grow along it: those
     // not whole are at its ends, or all of them are.
     const CanvasShape& first = run.shapes[0];
-    if (!isWhole({first.left, first.top, run.shapes[run.figures - 1].right, first.bottom})) {
+    const CanvasShape whole{first.left, first.top, run.shapes[run.figures - 1].right, first.bottom};
+    DeviceRect device = deviceRect(whole);
+    if (whole.left < 0 || whole.top < 0 || whole.right > m_surface.width() ||
+        whole.bottom > m_surface.height() || !isInClip(device)) {
         for (; run.figures > 0 && !isWhole(run.shapes[0]);
              ++run.shapes, ++run.colors, --run.figures) {
             writeClipped(run.shapes[0], run.colors[0]);
@@ -358,10 +355,13 @@ void ScanlineWriter::write(FrameRecord::Run run) {
         for (; run.figures > 0 && !isWhole(run.shapes[run.figures - 1]); --run.figures) {
             writeClipped(run.shapes[run.figures - 1], run.colors[run.figures - 1]);
         }
+        if (run.figures == 0) {
+            return;
+        }
+        device = deviceRect(
+            {run.shapes[0].left, first.top, run.shapes[run.figures - 1].right, first.bottom});
     }
-    if (run.figures > 0) {
-        writeWhole(run);
-    }
+    writeWhole(run, device);
 }
 
 // Partly off the surface or the clip: clipped, on its own.
@@ -410,14 +410,11 @@ void ScanlineWriter::writeRectangle(const DeviceRect& figure, const DeviceRect& 
     }
 }
 
-void ScanlineWriter::writeWhole(const FrameRecord::Run& run) {
-    const CanvasShape& first = run.shapes[0];
-    const DeviceRect device =
-        deviceRect({first.left, first.top, run.shapes[run.figures - 1].right, first.bottom});
+void ScanlineWriter::writeWhole(const FrameRecord::Run& run, const DeviceRect& device) {
     const Row row{m_target.pixels + device.top * m_target.pixelsPerLine + device.left,
                   m_target.pixelsPerLine,
                   static_cast<int>(device.bottom - device.top),
-                  static_cast<int>(m_edges.x(first.left)),
+                  static_cast<int>(device.left - m_target.origin.x()),
                   static_cast<int>(device.right - device.left),
                   m_edges.penWidth(),
                   m_edges.columns(),

@@ -44,7 +44,16 @@ public:
     const int* columns() const { return m_unitRatio ? nullptr : m_columns.data(); }
 
 private:
-    std::int64_t map(int logical, const std::vector<int>& edges) const;
+    std::int64_t map(int logical, const std::vector<int>& edges) const {
+        if (m_unitRatio) {
+            return logical;
+        }
+        if (logical >= 0 && static_cast<std::size_t>(logical) < edges.size()) {
+            return edges[static_cast<std::size_t>(logical)];
+        }
+        return scaled(logical);
+    }
+    std::int64_t scaled(int logical) const;
 
     qreal m_ratio;
     bool m_unitRatio;
@@ -97,9 +106,11 @@ private:
     DeviceRect deviceRect(const CanvasShape& shape) const;
     // Written whole when the figure lies on the surface and its device pixels in the clip.
     bool isWhole(const CanvasShape& shape) const;
+    bool isInClip(const DeviceRect& device) const;
     void writeClipped(const CanvasShape& shape, const CanvasColors& colors);
     void writeRectangle(const DeviceRect& figure, const DeviceRect& visible, QRgb pen, QRgb brush);
-    void writeWhole(const FrameRecord::Run& run);
+    // The run's figures, all whole, over `device`.
+    void writeWhole(const FrameRecord::Run& run, const DeviceRect& device);
 
     Target m_target;
     QSize m_surface;
