@@ -38,8 +38,10 @@ constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
 }
 
 // Rows are written with the widest stores the processor has: whole-frame repaints are store
-// bound, and the x86-64 baseline's 16-byte stores are a third slower than 32-byte ones.
-#if defined(__x86_64__) && defined(__has_attribute)
+// bound, and the x86-64 baseline's 16-byte stores are a third slower than 32-byte ones. Not
+// under ThreadSanitizer: the clone is chosen while the program is loaded, before its runtime
+// can run the instrumented choice.
+#if defined(__x86_64__) && defined(__has_attribute) && !defined(__SANITIZE_THREAD__)
 #if __has_attribute(target_clones)
 #define ZORVELAT_WIDEST_STORES __attribute__((target_clones("avx2", "default")))
 #endif
