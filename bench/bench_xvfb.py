@@ -249,8 +249,10 @@ def report_scale(screen, subjects, samples, options):
             theirs = samples[subjects[other].name]
             cells = []
             for share in (lambda s: s.program_share, lambda s: s.server_share, Sample.together):
-                cells.append(figure([share(a) / share(b) if share(b) else float("inf")
-                                     for a, b in zip(mine, theirs)]))
+                if not all(share(b) for b in theirs):
+                    cells.append("(no CPU)")  # the X server, when the picture never changes
+                    continue
+                cells.append(figure([share(a) / share(b) for a, b in zip(mine, theirs)]))
             together = statistics.median(a.together() / b.together() for a, b in zip(mine, theirs))
             label = f"\"{view}\" / {subjects[other].name}"
             print(f"  {label:36} {cells[0]:>17} {cells[1]:>17} {cells[2]:>17}   "
