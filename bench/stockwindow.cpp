@@ -55,11 +55,14 @@ constexpr auto StockLayout = [] {
             row.shape = Shape::Button;
         } else if (std::holds_alternative<Kind::GroupBox>(component.kind)) {
             row.shape = Shape::GroupBox;
-        } else if (const auto* panel = std::get_if<Kind::Panel>(&component.kind)) {
+        } else if (std::holds_alternative<Kind::Panel>(component.kind)) {
+            // By reference: a pointer to the table is no constant to the sanitizers' checks.
+            const auto& panel = std::get<Kind::Panel>(component.kind);
             row.shape = Shape::RadioButton;
             for (std::size_t before = 0; before < index; ++before) {
-                const auto* group = std::get_if<Kind::GroupBox>(&FormLayout[before].kind);
-                if (group != nullptr && group->member == panel->group) {
+                const auto& kind = FormLayout[before].kind;
+                if (std::holds_alternative<Kind::GroupBox>(kind) &&
+                    std::get<Kind::GroupBox>(kind).member == panel.group) {
                     row.group = before;
                 }
             }
