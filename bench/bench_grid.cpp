@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Cost of a full repaint of the grid on the QImage canvas against one QPainter fill of the same
-// 390 x 400 area on an image of the window's size, and against a plain std::fill of the same
+// Cost of a full repaint of the grid as the window makes it, its views' calls and the widget
+// canvas painting the changed cells into an image of the window's size, against one QPainter
+// fill of the same 390 x 400 area on such an image, and against a plain std::fill of the same
 // pixels, the floor of any repaint. Every repaint frame must write all 1560 cells: frames
 // alternate between a walk that has marked every cell and a fresh walk with none marked.
 //
@@ -10,6 +11,7 @@
 #include "interleaved.h"
 #include "plainfill.h"
 #include "platform/qimagecanvas.h"
+#include "platform/qwidgetcanvas.h"
 #include "walker/gridviews.h"
 #include "walker/walkfigures.h"
 
@@ -32,13 +34,38 @@ constexpr int RoundsPerWindow = 12;
 constexpr int WarmUpRounds = 60;
 constexpr QRgb FillColors[] = {qRgb(240, 240, 240), qRgb(255, 0, 0)};
 
-// One repaint frame after another, as the window makes them, alternating between the two walks.
-class Repainter {
+// One repaint frame after another, alternating between the two walks: as the window makes
+// them, the widget canvas painting what changed into the window's image as its paintEvent
+// does, or on the image canvas.
+class WindowRepainter {
 public:
-    Repainter(QImageCanvas::RectanglePath path, const WalkerState& marked, const WalkerState& fresh)
-        : m_canvas(SurfaceSize, clBtnFace, path), m_walks{&marked, &fresh} {}
+    WindowRepainter(const WalkerState& marked, const WalkerState& fresh)
+        : m_canvas(SurfaceSize, 1.0), m_walks{&marked, &fresh} {
+        m_window.fill(qRgb(240, 240, 240));
+    }
 
     // Paints one frame and returns the rectangle it changed.
+    QRect frame() {
+        DrawHistory(m_canvas, *m_walks[m_frames++ % 2]);
+        const QRect changed = m_canvas.finishFrame();
+        QPainter painter(&m_window);
+        m_canvas.paint(painter, changed);
+        return changed;
+    }
+
+private:
+    QWidgetCanvas m_canvas;
+    QImage m_window{SurfaceSize, QImage::Format_RGB32};
+    const WalkerState* m_walks[2];
+    unsigned m_frames = 0;
+};
+
+class ImageRepainter {
+public:
+    ImageRepainter(QImageCanvas::RectanglePath path, const WalkerState& marked,
+                   const WalkerState& fresh)
+        : m_canvas(SurfaceSize, clBtnFace, path), m_walks{&marked, &fresh} {}
+
     QRect frame() {
         DrawHistory(m_canvas, *m_walks[m_frames++ % 2]);
         return m_canvas.finishFrame();
@@ -100,17 +127,17 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    Repainter scanlines(QImageCanvas::RectanglePath::Fast, *marked, *fresh);
-    Repainter painter(QImageCanvas::RectanglePath::General, *marked, *fresh);
+    WindowRepainter windowRepainter(*marked, *fresh);
+    ImageRepainter scanlines(QImageCanvas::RectanglePath::Fast, *marked, *fresh);
+    ImageRepainter painter(QImageCanvas::RectanglePath::General, *marked, *fresh);
     // From the second frame on, every frame changes every cell of the grid.
-    for (Repainter* repainter : {&scanlines, &painter}) {
-        repainter->frame();
-        for (int frame = 0; frame < 2; ++frame) {
-            if (repainter->frame() != gridArea) {
-                std::fprintf(stderr, "a repaint frame did not change the whole grid\n");
-                return EXIT_FAILURE;
-            }
-        }
+    const auto changesAll = [&gridArea](auto& repainter) {
+        repainter.frame();
+        return repainter.frame() == gridArea && repainter.frame() == gridArea;
+    };
+    if (!changesAll(windowRepainter) || !changesAll(scanlines) || !changesAll(painter)) {
+        std::fprintf(stderr, "a repaint frame did not change the whole grid\n");
+        return EXIT_FAILURE;
     }
 
     QImage surface(SurfaceSize, QImage::Format_RGB32);
@@ -137,7 +164,13 @@ int main(int argc, char** argv) {
                            gridArea.height(), FillColors[plainFills++ % 2]);
              }
          }},
-        {"DrawHistory repaint, scanline path", 12,
+        {"DrawHistory repaint, the window's canvas", 12,
+         [&](int calls) {
+             for (int call = 0; call < calls; ++call) {
+                 windowRepainter.frame();
+             }
+         }},
+        {"the same on the image canvas", 12,
          [&](int calls) {
              for (int call = 0; call < calls; ++call) {
                  scanlines.frame();
@@ -164,7 +197,7 @@ int main(int argc, char** argv) {
              }
          }},
     };
-    enum { Fill, PlainFill, Repaint, ViewsAlone, PainterRepaint, Step };
+    enum { Fill, PlainFill, Repaint, ImageRepaint, ViewsAlone, PainterRepaint, Step };
 
     const std::vector<WindowFigures> windows =
         measureInterleaved(contenders, Windows, RoundsPerWindow, WarmUpRounds);
@@ -199,7 +232,7 @@ int main(int argc, char** argv) {
     std::printf("the fill in the quietest window: %.1f us (the unit of every figure below)\n\n",
                 quietest->nanosecondsPerCall[Fill] / 1000.0);
     std::printf("%-40s %10s   %s\n", "", "/ fill", "lowest-highest, median of all windows");
-    for (int contender : {PlainFill, Repaint, ViewsAlone, PainterRepaint}) {
+    for (int contender : {PlainFill, Repaint, ImageRepaint, ViewsAlone, PainterRepaint}) {
         const std::vector<double> all = ratios(contender);
         std::printf("%-40s %10.2f   %.2f-%.2f, %.2f\n", contenders[contender].name.c_str(),
                     quietRatio(contender), *std::min_element(all.begin(), all.end()),

@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
         repaint();
     }
 
-    QImage sameSize(gridArea.size(), form.surface().format());
+    QImage sameSize(gridArea.size(), QImage::Format_RGB32);
     const double fillUs = nanosecondsPerCall(
                               [&] {
                                   QPainter painter(&sameSize);

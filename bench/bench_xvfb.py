@@ -1,16 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The Zorvelat developers
 # SPDX-License-Identifier: MIT
 
-"""Zorvelat against a bare Qt window, both real programs on a private Xvfb, measured from
-outside: the CPU of each program and of the X server at "very fast", the time from exec to the
-first painted frame, the X requests each frame costs, and the steps per second on screen.
+"""Zorvelat against the stock Qt window and a bare Qt window, all real programs on a private
+Xvfb, measured from outside: the CPU of each program and of the X server at "very fast", the
+time from exec to the first whole frame, the X requests each frame costs, resident memory,
+and the steps per second on screen.
 
     python3 bench/bench_xvfb.py [--build-dir build] [--rounds 5] [--cpu-seconds 4]
+                                [--scales 1,2] [--memory-seconds 10]
 
-Every round starts fresh processes one after the other, in an order that rotates from round
-to round: the reference window (bench/referencewindow.cpp), Zorvelat in the "one cell" view,
-and Zorvelat in the "history" view at "14.48" while that still finds new cells. Each figure is
-a ratio against the reference of the same round, or against the rate asked for. Nothing runs
+The stock window (bench/stockwindow.cpp) is the same window written the ordinary way, with
+stock widgets and a grid widget that repaints its changed cells in paintEvent; the bare window
+(bench/referencewindow.cpp) is the least a Qt window can do at "very fast". At each display
+scale, every round starts fresh processes one after the other, in an order that rotates from
+round to round: the bare window, and the stock window and Zorvelat each in "one cell" and in
+"history". "history" runs on the "45" walk from step 1700 on, where no step finds a new cell:
+the views still make every call, and the picture does not change. Each figure is a ratio
+against the other program in the same round, or against the rate asked for. Nothing runs
 inside the programs: CPU comes from /proc, and the X server's RECORD extension shows every
 request that a program sends, when the server receives it.
 """
@@ -29,21 +35,38 @@ import xsession  # noqa: E402  (the e2e tests' private Xvfb and xdotool driving)
 
 CLIENT_SIZE = (658, 629)
 GRID_SIZE = (390, 400)
-WARM_UP_SECONDS = 0.5
+# Room for the window at 200 %.
+SCREEN_SIZE = "2560x1600"
 RECORD_SECONDS = 1.0
 STEPS_PER_SECOND = {"slow": 1, "fast": 20, "very fast": 200}
 # How many steps each speed's rate is measured over, from the first one seen.
 RATE_INTERVALS = {"slow": 5, "fast": 60, "very fast": 400}
+# "history" measures from step 1700 of the "45" walk: it finds its 780 cells by step 1560 or
+# so, and no further one until step 2800, after this benchmark's steps.
+WARM_UP_SECONDS = {"one cell": 0.5, "history": 8.5}
 
-# Panel centres in client coordinates: group box corner + panel corner + half the panel's
-# 160 x 50 size, from ui/formlayout.h.
+TARGETS = {  # Zorvelat / the stock window, at most
+    "one cell": 0.70,
+    "history": 1.0,
+    "start-up": 0.9,
+    "memory": 1.0,
+}
+REFERENCE_TARGET = 1.3  # Zorvelat's CPU / the bare window's, at most
+
+# Control centres in client coordinates at 100 %: group box corner + panel corner + half the
+# panel's 160 x 50 size, from ui/formlayout.h.
 PANEL_CENTRES = {
     "history": (21 + 10 + 80, 424 + 70 + 25),
     "slow": (229 + 10 + 80, 424 + 20 + 25),
     "fast": (229 + 10 + 80, 424 + 70 + 25),
     "very fast": (229 + 10 + 80, 424 + 120 + 25),
-    "14.48": (437 + 10 + 80, 192 + 170 + 25),
 }
+VIEW_CLICKS = {"one cell": ["very fast"], "history": ["history", "very fast"]}
+
+
+def device(length, scale):
+    """A length in device pixels at that scale, as Qt rounds it."""
+    return int(length * scale + 0.5)
 
 
 def cpu_nanoseconds(pid):
@@ -60,19 +83,30 @@ def cpu_nanoseconds(pid):
     return total
 
 
+def resident_kib(pid):
+    """The process's resident memory in KiB, all of it and its anonymous part."""
+    fields = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            name, _, value = line.partition(":")
+            fields[name] = value.split()[0] if value.split() else "0"
+    return int(fields["VmRSS"]), int(fields["RssAnon"])
+
+
 def load_average():
     with open("/proc/loadavg") as loadavg:
         return float(loadavg.read().split()[0])
 
 
 class Subject:
-    """A program as the benchmark runs it, and the panels that set it going."""
+    """A program as the benchmark runs it, in one view, and the panels that set it going."""
 
-    def __init__(self, name, command, window_class, clicks):
+    def __init__(self, name, command, window_class, view):
         self.name = name
         self.command = command
         self.window_class = window_class
-        self.clicks = clicks  # panels clicked, in order, once the first frame is on screen
+        self.view = view  # None for the bare window, which has none
+        self.clicks = VIEW_CLICKS[view] if view else []
 
 
 class Sample:
@@ -84,47 +118,64 @@ class Sample:
         self.server_share = 0.0
         self.frames_per_second = 0.0
         self.requests_per_frame = {}
+        self.resident_kib = 0
+        self.anonymous_kib = 0
 
     def together(self):
         return self.program_share + self.server_share
 
 
-def is_whole_frame(request):
-    return request.is_frame() and request.covers(CLIENT_SIZE)
+class Screen:
+    """What a display scale makes of the window: its size and its controls' places."""
 
+    def __init__(self, scale):
+        self.scale = scale
+        self.client = tuple(device(length, scale) for length in CLIENT_SIZE)
+        self.grid = tuple(device(length, scale) for length in GRID_SIZE)
+        self.environment = {"QT_SCALE_FACTOR": f"{scale:g}"}
 
-def is_grid_frame(request):
-    return request.is_frame() and request.inside(GRID_SIZE)
+    def centre(self, caption):
+        return tuple(device(value, self.scale) for value in PANEL_CENTRES[caption])
+
+    def is_whole_frame(self, request):
+        return request.is_frame() and request.covers(self.client)
+
+    def is_grid_frame(self, request):
+        return request.is_frame() and request.inside(self.grid)
 
 
 @contextlib.contextmanager
-def started_and_shown(server, recorder, subject, workdir):
+def started_and_shown(server, recorder, subject, screen, workdir):
     """A fresh process of the subject, once its first whole frame is on the window: yields
-    the program, its X client, and the milliseconds from exec to that frame."""
+    the program, its X client, the milliseconds from exec to that frame, and the monotonic
+    time of the exec."""
     recorder.start(uploads=False)
     started = xrecord.monotonic_ms()
-    with xsession.Program(server, subject.command, subject.window_class, workdir) as program:
-        first = recorder.first(is_whole_frame, xsession.STARTUP_SECONDS)
+    exec_time = time.monotonic()
+    with xsession.Program(server, subject.command, subject.window_class, workdir,
+                          screen.environment) as program:
+        first = recorder.first(screen.is_whole_frame, xsession.STARTUP_SECONDS)
         recorder.stop()
         if first is None:
             raise RuntimeError(f"{subject.name}: no whole frame reached the window"
                                f"{program.describe()}")
-        yield program, first.client, (first.server_ms - started) % (1 << 32)
+        yield program, first.client, (first.server_ms - started) % (1 << 32), exec_time
 
 
-def run_subject(server, recorder, subject, workdir, cpu_seconds):
+def run_subject(server, recorder, subject, screen, workdir, options):
     sample = Sample()
-    with started_and_shown(server, recorder, subject, workdir) as (program, client, startup):
+    with started_and_shown(server, recorder, subject, screen, workdir) as \
+            (program, client, startup, exec_time):
         sample.startup_ms = startup
         window = program.window()
         for caption in subject.clicks:
-            window.click(*PANEL_CENTRES[caption])
-        time.sleep(WARM_UP_SECONDS)
+            window.click(*screen.centre(caption))
+        time.sleep(WARM_UP_SECONDS[subject.view or "one cell"])
 
         recorder.start(client)
         recorder.pump(RECORD_SECONDS)
         recorder.stop()
-        frames = sum(map(is_grid_frame, recorder.requests))
+        frames = sum(map(screen.is_grid_frame, recorder.requests))
         sample.frames_per_second = frames / RECORD_SECONDS
         sample.requests_per_frame = {
             kind: sum(request.kind == kind for request in recorder.requests) / max(1, frames)
@@ -133,30 +184,33 @@ def run_subject(server, recorder, subject, workdir, cpu_seconds):
         pid, server_pid = program.process.pid, server.process.pid
         program_before, server_before = cpu_nanoseconds(pid), cpu_nanoseconds(server_pid)
         wall_before = time.monotonic_ns()
-        time.sleep(cpu_seconds)
+        time.sleep(options.cpu_seconds)
         program_after, server_after = cpu_nanoseconds(pid), cpu_nanoseconds(server_pid)
         wall = time.monotonic_ns() - wall_before
         sample.program_share = (program_after - program_before) / wall
         sample.server_share = (server_after - server_before) / wall
+
+        time.sleep(max(0.0, exec_time + options.memory_seconds - time.monotonic()))
+        sample.resident_kib, sample.anonymous_kib = resident_kib(pid)
     return sample
 
 
-def measure_rates(server, recorder, subject, workdir):
+def measure_rates(server, recorder, subject, screen, workdir):
     """Steps per second on screen at each speed, in the "one cell" view, where every step
     repaints the grid: (frames - 1) / the time from the first to the last, / steps asked for."""
     rates = {}
-    with started_and_shown(server, recorder, subject, workdir) as (program, client, _):
+    with started_and_shown(server, recorder, subject, screen, workdir) as (program, client, _, _):
         window = program.window()
         for speed in ("slow", "fast", "very fast"):
             recorder.start(client)
-            window.click(*PANEL_CENTRES[speed])
+            window.click(*screen.centre(speed))
             # The click itself repaints only panels, outside the grid. The first frame on the
             # grid may still be a step of the speed before, so it is left out.
             wanted = RATE_INTERVALS[speed] + 2
-            recorder.count(is_grid_frame, wanted,
+            recorder.count(screen.is_grid_frame, wanted,
                            2 * wanted / STEPS_PER_SECOND[speed] + xsession.WAIT_SECONDS)
             recorder.stop()
-            frames = [request for request in recorder.requests if is_grid_frame(request)]
+            frames = [request for request in recorder.requests if screen.is_grid_frame(request)]
             frames = frames[1:wanted]
             span_ms = (frames[-1].server_ms - frames[0].server_ms) if len(frames) > 1 else 0
             rates[speed] = ((len(frames) - 1) * 1000.0 / span_ms / STEPS_PER_SECOND[speed]
@@ -168,98 +222,162 @@ def spread(values):
     return f"{min(values):.2f}-{max(values):.2f}"
 
 
+def figure(values):
+    return f"{statistics.median(values):5.2f} ({spread(values)})"
+
+
+def verdict(value, target):
+    return f"<= {target:g}: {'met' if value <= target else 'MISSED'}"
+
+
+def report_scale(screen, subjects, samples, options):
+    """Prints one display scale's figures; subjects are the bare window, then the stock
+    window's and Zorvelat's for each view."""
+    bare = samples[subjects["bare"].name]
+    print(f"\n=== at {100 * screen.scale:g} % (QT_SCALE_FACTOR={screen.scale:g}), "
+          f"window {screen.client[0]} x {screen.client[1]} device pixels")
+
+    print("\nCPU at \"very fast\" of the program and of the X server, Zorvelat's divided by the "
+          "other window's in the same round (median, lowest-highest over the rounds):")
+    for name in subjects:
+        share = statistics.median(sample.together() for sample in samples[subjects[name].name])
+        print(f"  ({subjects[name].name}: {100 * share:.2f} % of one core together, the median)")
+    print(f"  {'':36} {'program':>17} {'X server':>17} {'together':>17}   target")
+    for view in VIEW_CLICKS:
+        mine = samples[subjects[("zorvelat", view)].name]
+        for other, target in ((("stock", view), TARGETS[view]), ("bare", REFERENCE_TARGET)):
+            theirs = samples[subjects[other].name]
+            cells = []
+            for share in (lambda s: s.program_share, lambda s: s.server_share, Sample.together):
+                if not all(share(b) for b in theirs):
+                    cells.append("(no CPU)")  # the X server, when the picture never changes
+                    continue
+                cells.append(figure([share(a) / share(b) for a, b in zip(mine, theirs)]))
+            together = statistics.median(a.together() / b.together() for a, b in zip(mine, theirs))
+            label = f"\"{view}\" / {subjects[other].name}"
+            print(f"  {label:36} {cells[0]:>17} {cells[1]:>17} {cells[2]:>17}   "
+                  f"{verdict(together, target)}")
+
+    print(f"\nX requests per frame on the grid (recorded over {RECORD_SECONDS} s after the "
+          "warm-up), and frames per step asked for:")
+    kinds = xrecord.REQUEST_KINDS
+    print(f"  {'':28} " + " ".join(f"{kind:>13}" for kind in kinds) + f" {'frames/step':>12}")
+    for subject in subjects.values():
+        runs = samples[subject.name]
+        averages = [statistics.mean(run.requests_per_frame[kind] for run in runs)
+                    for kind in kinds]
+        per_step = statistics.mean(run.frames_per_second for run in runs) / \
+            STEPS_PER_SECOND["very fast"]
+        print(f"  {subject.name:28} " + " ".join(f"{value:13.2f}" for value in averages) +
+              f" {per_step:12.2f}")
+    print("  (GetInputFocus is a synchronous round trip; in \"history\" no step changes the "
+          "picture)")
+
+    def startups(kind):
+        runs = [samples[subject.name] for key, subject in subjects.items()
+                if key == kind or key[0] == kind]
+        return [statistics.mean(run[index].startup_ms for run in runs)
+                for index in range(options.rounds)]
+    zorvelat, stock, bare_startup = startups("zorvelat"), startups("stock"), startups("bare")
+    print("\nstart-up, exec to the first whole frame on the window (medians: Zorvelat "
+          f"{statistics.median(zorvelat):.0f} ms, the stock window "
+          f"{statistics.median(stock):.0f} ms, the bare window "
+          f"{statistics.median(bare_startup):.0f} ms):")
+    for name, theirs, target in (("the stock window", stock, TARGETS["start-up"]),
+                                 ("the bare window", bare_startup, None)):
+        ratios = [mine / other for mine, other in zip(zorvelat, theirs)]
+        ratio = statistics.median(zorvelat) / statistics.median(theirs)
+        print(f"  Zorvelat / {name + ':':18} {ratio:.2f} (rounds {spread(ratios)})" +
+              (f"   {verdict(ratio, target)}" if target else ""))
+
+    print("\nresident memory at the end of each run, at least "
+          f"{options.memory_seconds:g} s after the start (medians; Zorvelat / the stock window "
+          "per round):")
+    for view in VIEW_CLICKS:
+        mine = samples[subjects[("zorvelat", view)].name]
+        theirs = samples[subjects[("stock", view)].name]
+        ratios = [a.resident_kib / b.resident_kib for a, b in zip(mine, theirs)]
+        print(f"  \"{view}\": Zorvelat {statistics.median(s.resident_kib for s in mine):.0f} KiB "
+              f"({statistics.median(s.anonymous_kib for s in mine):.0f} anonymous), the stock "
+              f"window {statistics.median(s.resident_kib for s in theirs):.0f} KiB "
+              f"({statistics.median(s.anonymous_kib for s in theirs):.0f} anonymous): "
+              f"{figure(ratios)}   {verdict(statistics.median(ratios), TARGETS['memory'])}")
+    print(f"  (the bare window: {statistics.median(s.resident_kib for s in bare):.0f} KiB)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     parser.add_argument("--build-dir", default=os.path.join(root, "build"))
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--cpu-seconds", type=float, default=4.0)
+    parser.add_argument("--memory-seconds", type=float, default=10.0,
+                        help="resident memory is read no earlier than this after the start")
+    parser.add_argument("--scales", default="1,2",
+                        help="display scales, as QT_SCALE_FACTOR takes them, comma-separated")
     options = parser.parse_args()
-    if options.rounds < 1 or options.cpu_seconds <= 0:
-        parser.error("--rounds must be at least 1 and --cpu-seconds above 0")
+    try:
+        scales = [float(scale) for scale in options.scales.split(",")]
+    except ValueError:
+        scales = []
+    if options.rounds < 1 or options.cpu_seconds <= 0 or not scales or \
+            any(scale <= 0 or scale > 2 for scale in scales):
+        parser.error("--rounds must be at least 1, --cpu-seconds above 0, and --scales "
+                     "numbers above 0 and at most 2")
     build = os.path.abspath(options.build_dir)
-    zorvelat = os.path.join(build, "ui", "zorvelat")
-    reference = os.path.join(build, "bench", "bench_reference_window")
-    for path in (zorvelat, reference):
+    programs = {
+        "zorvelat": (os.path.join(build, "ui", "zorvelat"), "zorvelat"),
+        "stock": (os.path.join(build, "bench", "bench_stock_window"), "bench_stock_window"),
+        "bare": (os.path.join(build, "bench", "bench_reference_window"),
+                 "bench_reference_window"),
+    }
+    for path, _ in programs.values():
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build first (bash scripts/build.sh build)")
 
-    subjects = [
-        Subject("reference window", [reference], "bench_reference_window", []),
-        Subject('"one cell"', [zorvelat], "zorvelat", ["very fast"]),
-        Subject('"history" at "14.48"', [zorvelat], "zorvelat",
-                ["history", "14.48", "very fast"]),
-    ]
-    samples = {subject.name: [] for subject in subjects}
+    names = {"zorvelat": "Zorvelat", "stock": "the stock window", "bare": "the bare window"}
+    subjects = {"bare": Subject(names["bare"], [programs["bare"][0]], programs["bare"][1], None)}
+    for kind in ("stock", "zorvelat"):
+        for view in VIEW_CLICKS:
+            subjects[(kind, view)] = Subject(f"{names[kind]}, \"{view}\"", [programs[kind][0]],
+                                             programs[kind][1], view)
+    order = list(subjects.values())
+    screens = [Screen(scale) for scale in scales]
+    samples = {screen.scale: {subject.name: [] for subject in order} for screen in screens}
 
     with tempfile.TemporaryDirectory(prefix="zorvelat-bench-") as workdir, \
-            xsession.XServer(workdir) as server:
+            xsession.XServer(workdir, SCREEN_SIZE) as server:
         recorder = xrecord.RequestRecorder(server.display)
         recorder.check_clock()
         try:
-            print("Zorvelat against the bare Qt window bench_reference_window, on a private "
-                  "Xvfb, measured from outside")
+            print("Zorvelat against the stock Qt window bench_stock_window and the bare Qt "
+                  "window bench_reference_window, on a private Xvfb, measured from outside")
             print(f"machine: {os.cpu_count()} cores, load average {load_average():.2f} at start "
                   "(other work on the machine skews the figures)")
-            print(f"{options.rounds} rounds; in each, fresh processes one after the other in a "
-                  f"rotating order: {WARM_UP_SECONDS} s warm-up at \"very fast\", "
-                  f"{RECORD_SECONDS} s of X requests recorded, {options.cpu_seconds} s of CPU")
+            print(f"{options.rounds} rounds at each of the scales {options.scales}; in each, "
+                  "fresh processes one after the other in a rotating order: a warm-up at "
+                  f"\"very fast\" ({WARM_UP_SECONDS['one cell']} s, in \"history\" "
+                  f"{WARM_UP_SECONDS['history']} s), {RECORD_SECONDS} s of X requests "
+                  f"recorded, {options.cpu_seconds} s of CPU")
+            if os.environ.get("QT_XCB_NO_MITSHM"):
+                print("QT_XCB_NO_MITSHM is set: no program uses MIT-SHM")
             for round_number in range(options.rounds):
-                turn = round_number % len(subjects)
-                for subject in subjects[turn:] + subjects[:turn]:
-                    samples[subject.name].append(
-                        run_subject(server, recorder, subject, workdir, options.cpu_seconds))
-            rates = measure_rates(server, recorder, subjects[1], workdir)
+                turn = round_number % len(order)
+                for screen in screens:
+                    for subject in order[turn:] + order[:turn]:
+                        samples[screen.scale][subject.name].append(run_subject(
+                            server, recorder, subject, screen, workdir, options))
+            rates = measure_rates(server, recorder, subjects[("zorvelat", "one cell")],
+                                  Screen(1), workdir)
         finally:
             recorder.close()
         print(f"load average {load_average():.2f} at the end")
 
-    reference_samples = samples[subjects[0].name]
-    print("\nCPU at \"very fast\" of the program and of the X server, each round's figure "
-          "divided by the reference window's in the same round (median, lowest-highest):")
-    unit = statistics.median(sample.together() for sample in reference_samples)
-    print(f"  (the reference window: {100 * unit:.1f} % of one core together, the median)")
-    print(f"  {'':24} {'program':>16} {'X server':>16} {'together':>16}   target")
-    for subject in subjects[1:]:
-        cells = []
-        for share in (lambda s: s.program_share, lambda s: s.server_share, Sample.together):
-            ratios = [share(mine) / share(theirs) for mine, theirs in
-                      zip(samples[subject.name], reference_samples)]
-            cells.append(f"{statistics.median(ratios):5.2f} ({spread(ratios)})")
-        together = statistics.median(mine.together() / theirs.together() for mine, theirs in
-                                     zip(samples[subject.name], reference_samples))
-        verdict = "met" if together <= 1.3 else "MISSED"
-        print(f"  {subject.name:24} {cells[0]:>16} {cells[1]:>16} {cells[2]:>16}   "
-              f"<= 1.3: {verdict}")
+    for screen in screens:
+        report_scale(screen, subjects, samples[screen.scale], options)
 
-    print("\nX requests per frame on the grid (recorded over "
-          f"{RECORD_SECONDS} s after the warm-up), and frames per step asked for:")
-    kinds = xrecord.REQUEST_KINDS
-    print(f"  {'':24} " + " ".join(f"{kind:>13}" for kind in kinds) + f" {'frames/step':>12}")
-    for subject in subjects:
-        runs = samples[subject.name]
-        averages = [statistics.mean(run.requests_per_frame[kind] for run in runs)
-                    for kind in kinds]
-        per_step = statistics.mean(run.frames_per_second for run in runs) / \
-            STEPS_PER_SECOND["very fast"]
-        print(f"  {subject.name:24} " + " ".join(f"{value:13.2f}" for value in averages) +
-              f" {per_step:12.2f}")
-    print("  (GetInputFocus is a synchronous round trip; in \"history\" only the steps that "
-          "find a new cell change the picture)")
-
-    reference_startup = statistics.median(sample.startup_ms for sample in reference_samples)
-    zorvelat_startups = [sample.startup_ms for subject in subjects[1:]
-                         for sample in samples[subject.name]]
-    startup_ratio = statistics.median(zorvelat_startups) / reference_startup
-    per_round = [statistics.mean((samples[subjects[1].name][index].startup_ms,
-                                  samples[subjects[2].name][index].startup_ms)) /
-                 reference_samples[index].startup_ms for index in range(options.rounds)]
-    print("\nstart-up, exec to the first whole frame on the window (the reference window: "
-          f"{reference_startup:.0f} ms, the median):")
-    print(f"  Zorvelat / reference: {startup_ratio:.2f} (rounds {spread(per_round)})   "
-          f"<= 1.3: {'met' if startup_ratio <= 1.3 else 'MISSED'}")
-
-    print("\nsteps per second on screen in \"one cell\" / steps asked for (at least 0.99):")
+    print("\nZorvelat's steps per second on screen in \"one cell\" at 100 % / steps asked for "
+          "(at least 0.99):")
     for speed, ratio in rates.items():
         print(f"  {speed:10} {ratio:.3f}   {'met' if ratio >= 0.99 else 'MISSED'}")
     return 0

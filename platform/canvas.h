@@ -24,7 +24,7 @@ struct CanvasColors {
 // The pen and the brush are plain state, as a window system's are: setting a colour draws
 // nothing, and each rectangle is drawn in the colours set when it is called. A rectangle is
 // taken down in order into storage that the surface behind the canvas provides, and the
-// surface draws the figures, in that order, when the frame they belong to is finished. None of
+// surface draws the figures, in that order, once the frame they belong to is finished. None of
 // the three calls is virtual: the grid makes 4680 a frame, and inlined they cost a sixth of
 // one fill of the grid, against half a fill as virtual calls (measured).
 class TCanvas {

@@ -41,6 +41,7 @@ FrameRecord::Layout FrameRecord::layOut() {
         // The same runs and the same arrangement as the frame before.
         std::swap(m_frame.runs, m_previousFrame.runs);
         m_frame.arrangement = m_previousFrame.arrangement;
+        m_frame.bounds = m_previousFrame.bounds;
         return m_frame.arrangement == Arrangement::Apart ? Layout::RepeatedApart : Layout::Repeated;
     }
     findRuns();
@@ -49,6 +50,7 @@ FrameRecord::Layout FrameRecord::layOut() {
 
 void FrameRecord::findRuns() {
     m_frame.runs.clear();
+    m_frame.bounds = Bounds();
     BandFollower bands;
     for (std::size_t index = 0; index < m_frame.figures;) {
         const CanvasShape& first = m_frame.shapes[index];
@@ -58,7 +60,11 @@ void FrameRecord::findRuns() {
             continue;
         }
         const RunPlace place = findRun(index);
-        bands.follow(first, m_frame.shapes[place.end - 1].right);
+        const CanvasShape& last = m_frame.shapes[place.end - 1];
+        bands.follow(first, last.right);
+        // The lefts grow along the run.
+        m_frame.bounds.include(first);
+        m_frame.bounds.include(last);
         m_frame.runs.push_back(place);
         index = place.end;
     }
@@ -115,20 +121,30 @@ FrameRecord::Span FrameRecord::unlikeSpan(const RunPlace& place) const {
     return unlike;
 }
 
-QRect FrameRecord::endFrame(const Bounds& changed) {
-    QRect changedRect;
-    if (m_frameOverflowed) {
-        changedRect = QRect(QPoint(0, 0), m_surface);
+QRect FrameRecord::finishKeptFrame() {
+    // The frame before's bounds, unless it is not compared with.
+    const Bounds before = m_previousFrame.figures > 0 ? m_previousFrame.bounds : Bounds();
+    const Layout layout = layOut();
+    Bounds changed;
+    if (layout == Layout::Unrelated) {
+        // What the frame before showed gives way to the background where this one draws
+        // nothing.
+        changed = before;
+        changed.include(m_frame.bounds);
     } else {
-        // Clipped before the size is taken: a figure's edges may lie anywhere in the int range.
-        const int left = std::max(changed.left, 0);
-        const int top = std::max(changed.top, 0);
-        const int right = std::min(changed.right, m_surface.width());
-        const int bottom = std::min(changed.bottom, m_surface.height());
-        if (left < right && top < bottom) {
-            changedRect = QRect(left, top, right - left, bottom - top);
+        for (const RunPlace& place : m_frame.runs) {
+            const Span unlike = unlikeSpan(place);
+            if (!unlike.isEmpty()) {
+                changed.include(m_frame.shapes[unlike.begin]);
+                changed.include(m_frame.shapes[unlike.end - 1]);
+            }
         }
     }
+    return endFrame(changed);
+}
+
+QRect FrameRecord::endFrame(const Bounds& changed) {
+    const QRect changedRect = m_frameOverflowed ? QRect(QPoint(0, 0), m_surface) : clipped(changed);
     // An overflowed record is incomplete, so the next frame must not be compared with it.
     std::swap(m_previousFrame, m_frame);
     if (m_frameOverflowed) {
@@ -138,8 +154,22 @@ QRect FrameRecord::endFrame(const Bounds& changed) {
     return changedRect;
 }
 
+QRect FrameRecord::clipped(const Bounds& bounds) const {
+    // Clipped before the size is taken: a figure's edges may lie anywhere in the int range.
+    const int left = std::max(bounds.left, 0);
+    const int top = std::max(bounds.top, 0);
+    const int right = std::min(bounds.right, m_surface.width());
+    const int bottom = std::min(bounds.bottom, m_surface.height());
+    if (left < right && top < bottom) {
+        return QRect(left, top, right - left, bottom - top);
+    }
+    return {};
+}
+
 void FrameRecord::forget() {
     m_previousFrame.figures = 0;
+    m_previousFrame.runs.clear();
+    m_previousFrame.bounds = Bounds();
     startFrame();
 }
 

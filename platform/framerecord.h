@@ -67,6 +67,15 @@ public:
     // Part of the frame has been drawn by overflow().
     bool overflowed() const { return m_frameOverflowed; }
 
+    // Ends a frame that is kept as the surface's whole picture, drawn over nothing but the
+    // background whenever it is shown, and draws nothing. Returns a rectangle holding every
+    // pixel of that picture that changed: where figures unlike the frame before's lie, and
+    // where either frame drew when the layout changed.
+    QRect finishKeptFrame();
+    // The runs of the last finished frame, in order, each as draw(run) takes it.
+    template <class Visit>
+    void forEachRun(Visit&& visit) const;
+
     // The surface was cleared: forgets the frames drawn so far, the figures not yet drawn
     // among them, so that the next frame counts as changing all it draws.
     void forget();
@@ -102,6 +111,12 @@ private:
             right = std::max(right, shape.right);
             bottom = std::max(bottom, shape.bottom);
         }
+        void include(const Bounds& other) {
+            left = std::min(left, other.left);
+            top = std::min(top, other.top);
+            right = std::max(right, other.right);
+            bottom = std::max(bottom, other.bottom);
+        }
     };
 
     // Figures of a frame, the first of them and one past the last.
@@ -123,6 +138,7 @@ private:
         std::size_t figures = 0;
         std::vector<RunPlace> runs;
         Arrangement arrangement = Arrangement::Apart;
+        Bounds bounds; // of its runs
     };
 
     bool onSurface(const CanvasShape& shape) const {
@@ -155,6 +171,7 @@ private:
     void drawRun(const RunPlace& place, Layout layout, Skip skip, Bounds& changed,
                  Draw& draw) const;
     QRect endFrame(const Bounds& changed);
+    QRect clipped(const Bounds& bounds) const;
     void startFrame();
 
     const QSize m_surface;
@@ -207,5 +224,17 @@ void FrameRecord::drawRun(const RunPlace& place, Layout layout, Skip skip, Bound
     } else if (!unlike.isEmpty()) {
         // The like figures at either end show already.
         draw(runAt(place, unlike));
+    }
+}
+
+template <class Visit>
+void FrameRecord::forEachRun(Visit&& visit) const {
+    for (const RunPlace& place : m_previousFrame.runs) {
+        const CanvasColors* const colors = &m_previousFrame.colors[place.begin];
+        const std::size_t figures = place.end - place.begin;
+        // Each one's colors equal to the next one's.
+        visit(Run{&m_previousFrame.shapes[place.begin], colors, figures,
+                  place.equalWidths &&
+                      std::memcmp(colors, colors + 1, (figures - 1) * sizeof(CanvasColors)) == 0});
     }
 }

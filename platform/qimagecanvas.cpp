@@ -1,14 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Rectangles on a QImage in whole device pixels: a direct scanline path, and a QPainter path
-// that fills the same pixels the ordinary way. The grid repaints 1560 small rectangles every
-// 5 ms, so the scanline path avoids per-call overhead: no QPainter, no QRect arithmetic, at
-// ratio 1 no mapping at all, and one detach check a frame. It writes a row of cells line by
-// line across the row: every line is the one through the outlines or the one through the
-// insides, so it composes those two and copies them to the rest; a row of equal cells repeats
-// a few blocks of pixels that stay in registers. A step changes one or two cells, and the
-// frame record finds them without reading a pixel: only those are drawn, and only those reach
-// the screen.
+// Rectangles on a QImage in whole device pixels: the scanline path (scanlinewriter.h), and a
+// QPainter path that fills the same pixels the ordinary way. A step changes one or two cells,
+// and the frame record finds them without reading a pixel: only those are drawn.
 #include "platform/qimagecanvas.h"
 
 #include "platform/qtcolors.h"
@@ -17,293 +11,33 @@
 #include <QRect>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <new>
-#include <numeric>
-#include <stdexcept>
+#include <optional>
 #include <utility>
-
-namespace {
-
-// Far beyond any screen, and small enough that every device coordinate on the surface is an int.
-constexpr std::int64_t MaxDeviceExtent = 1 << 15;
-
-std::int64_t scaledEdge(std::int64_t logical, qreal ratio) {
-    return std::llround(static_cast<double>(logical) * ratio);
-}
-
-// Eight pixels, one store of the widest kind that x86-64 processors commonly have; where they
-// lack it, and elsewhere, the compiler splits it in two or four. Pixels are read and written
-// through the unaligned kind rather than memcpy, which the compiler splits in two.
-using PixelBlock = QRgb __attribute__((vector_size(32)));
-using UnalignedPixelBlock = QRgb __attribute__((vector_size(32), aligned(alignof(QRgb))));
-constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
-
-[[gnu::always_inline]] inline UnalignedPixelBlock& blockAt(QRgb* pixels) {
-    return *reinterpret_cast<UnalignedPixelBlock*>(pixels);
-}
-
-[[gnu::always_inline]] inline const UnalignedPixelBlock& blockAt(const QRgb* pixels) {
-    return *reinterpret_cast<const UnalignedPixelBlock*>(pixels);
-}
-
-// Rows are written with the widest stores the processor has: whole-frame repaints are store
-// bound, and the x86-64 baseline's 16-byte stores are a third slower than 32-byte ones.
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define ZORVELAT_WIDEST_STORES __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef ZORVELAT_WIDEST_STORES
-#define ZORVELAT_WIDEST_STORES
-#endif
-
-// The last block of a run of eight pixels or more overlaps the one before it rather than
-// ending in single pixels.
-[[gnu::always_inline]] inline void fillPixels(QRgb* pixels, int count, QRgb color) {
-    if (count < BlockPixels) {
-        for (int index = 0; index < count; ++index) {
-            pixels[index] = color;
-        }
-        return;
-    }
-    const PixelBlock block = {color, color, color, color, color, color, color, color};
-    for (int index = 0; index < count - BlockPixels; index += BlockPixels) {
-        blockAt(pixels + index) = block;
-    }
-    blockAt(pixels + (count - BlockPixels)) = block;
-}
-
-[[gnu::always_inline]] inline void copyPixels(QRgb* pixels, const QRgb* from, int count) {
-    if (count < BlockPixels) {
-        std::memcpy(pixels, from, std::size_t(count) * sizeof(QRgb));
-        return;
-    }
-    for (int index = 0; index < count - BlockPixels; index += BlockPixels) {
-        blockAt(pixels + index) = blockAt(from + index);
-    }
-    const int last = count - BlockPixels;
-    blockAt(pixels + last) = blockAt(from + last);
-}
-
-// One figure's line through its inside: penWidth pixels of pen at each end, brush between.
-[[gnu::always_inline]] inline void composeInside(QRgb* pixels, int width, int penWidth, QRgb pen,
-                                                 QRgb brush) {
-    if (width <= 2 * penWidth) {
-        fillPixels(pixels, width, pen);
-    } else if (penWidth == 1) {
-        fillPixels(pixels + 1, width - 2, brush);
-        pixels[0] = pen;
-        pixels[width - 1] = pen;
-    } else {
-        fillPixels(pixels + penWidth, width - 2 * penWidth, brush);
-        fillPixels(pixels, penWidth, pen);
-        fillPixels(pixels + (width - penWidth), penWidth, pen);
-    }
-}
-
-// The most blocks a repeating line is written from: the pattern of equal figures up to 16
-// pixels wide fits into the processor's sixteen vector registers.
-constexpr int MaxPatternBlocks = 7;
-
-// Pixels to the first block boundary of the image's memory at or after `pixels`: stores that
-// stay within a cache line are cheaper, and the lines of the window's image start at every
-// other pixel of a block.
-[[gnu::always_inline]] inline int pixelsToBlockBoundary(const QRgb* pixels) {
-    return int((-(reinterpret_cast<std::uintptr_t>(pixels) / sizeof(QRgb))) % BlockPixels);
-}
-
-// A line of the image in one colour, its stores aligned but for the first and the last.
-[[gnu::always_inline]] inline void fillLine(QRgb* line, int count, QRgb color) {
-    if (count < BlockPixels) {
-        fillPixels(line, count, color);
-        return;
-    }
-    const PixelBlock block = {color, color, color, color, color, color, color, color};
-    blockAt(line) = block;
-    for (int x = pixelsToBlockBoundary(line); x < count - BlockPixels; x += BlockPixels) {
-        blockAt(line + x) = block;
-    }
-    blockAt(line + (count - BlockPixels)) = block;
-}
-
-// Lines that repeat the first Period pixels of the pattern, which holds two periods, written
-// from registers with aligned stores: a copy from memory costs a third more than stores of
-// values already in registers (measured).
-template <int Blocks>
-[[gnu::always_inline]] inline void writeRepeatingLines(QRgb* line, qsizetype pixelsPerLine,
-                                                       int lines, int width, const QRgb* pattern) {
-    constexpr int Period = Blocks * BlockPixels;
-    for (; lines > 0; --lines, line += pixelsPerLine) {
-        blockAt(line) = blockAt(pattern);
-        // The pattern as it falls from the first aligned pixel on.
-        const int start = pixelsToBlockBoundary(line);
-        PixelBlock blocks[Blocks];
-#pragma GCC unroll 16
-        for (int block = 0; block < Blocks; ++block) {
-            blocks[block] = blockAt(pattern + start + block * BlockPixels);
-        }
-        int x = start;
-        for (; x + Period <= width; x += Period) {
-#pragma GCC unroll 16
-            for (int block = 0; block < Blocks; ++block) {
-                blockAt(line + x + block * BlockPixels) = blocks[block];
-            }
-        }
-        // Less than a period is left: its whole blocks, and the pixels after them in a block
-        // that ends with the line. Loops here would become calls of memcpy.
-#pragma GCC unroll 16
-        for (int block = 0; block < Blocks; ++block) {
-            if (x + (block + 1) * BlockPixels > width) {
-                break;
-            }
-            blockAt(line + x + block * BlockPixels) = blocks[block];
-        }
-        int lastBlock = start + (width - x) - BlockPixels;
-        lastBlock += lastBlock < 0 ? Period : 0;
-        blockAt(line + (width - BlockPixels)) = blockAt(pattern + lastBlock);
-    }
-}
-
-// A row of figures side by side, all on the surface, in device pixels.
-struct Row {
-    QRgb* firstLine; // its top left pixel in the image
-    qsizetype pixelsPerLine;
-    int lines;
-    int left;
-    int width;
-    int penWidth;
-    const int* columnEdges; // device x of logical x, or null when they are the same
-    // Scratch lines as wide as the surface, at the start of a cache line, so that the lines of
-    // the row read them aligned.
-    QRgb* outlineModel;
-    QRgb* insideModel;
-
-    int insideTop() const { return std::min(penWidth, lines); }
-    int insideBottom() const { return std::max(lines - penWidth, insideTop()); }
-    QRgb* line(int y) const { return firstLine + y * pixelsPerLine; }
-};
-
-// A row of equal figures `width` device pixels wide: every line through the outlines is all
-// pen, and every line through the insides repeats one figure's.
-[[gnu::always_inline]] inline void writeEqualFigures(const Row& row, int width, QRgb pen,
-                                                     QRgb brush) {
-    for (int y = 0; y < row.insideTop(); ++y) {
-        fillLine(row.line(y), row.width, pen);
-    }
-    for (int y = row.insideBottom(); y < row.lines; ++y) {
-        fillLine(row.line(y), row.width, pen);
-    }
-    // The pattern: the fewest figures that make whole blocks.
-    const int blocks = width / std::gcd(width, BlockPixels);
-    const int insideLines = row.insideBottom() - row.insideTop();
-    QRgb* const firstInside = row.line(row.insideTop());
-    if (blocks <= MaxPatternBlocks && blocks * BlockPixels <= row.width) {
-        alignas(PixelBlock) QRgb pattern[2 * MaxPatternBlocks * BlockPixels];
-        for (int x = 0; x < 2 * blocks * BlockPixels; x += width) {
-            composeInside(pattern + x, width, row.penWidth, pen, brush);
-        }
-        switch (blocks) {
-        case 1:
-            return writeRepeatingLines<1>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        case 3:
-            return writeRepeatingLines<3>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        case 5:
-            return writeRepeatingLines<5>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        case 7:
-            return writeRepeatingLines<7>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        default: // rarer widths: the row is copied from a composed line
-            break;
-        }
-    }
-    for (int x = 0; x < row.width; x += width) {
-        composeInside(row.insideModel + x, width, row.penWidth, pen, brush);
-    }
-    for (int y = 0; y < insideLines; ++y) {
-        copyPixels(firstInside + y * row.pixelsPerLine, row.insideModel, row.width);
-    }
-}
-
-// Whether the shapes are all `width` device pixels wide.
-template <class Column>
-bool haveWidth(const CanvasShape* first, const CanvasShape* end, int width, Column column) {
-    return std::all_of(first, end, [&](const CanvasShape& shape) {
-        return column(shape.right) - column(shape.left) == width;
-    });
-}
-
-// A row of equal figures repeats a pattern; any other row is composed once, its line through
-// the outlines and its line through the insides, and every line of the row is a copy of one.
-ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Run& run) {
-    const auto column = [&row](int logical) {
-        return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
-    };
-    const CanvasShape* const shapes = run.shapes;
-    const CanvasColors* const colors = run.colors;
-    const std::size_t figures = run.figures;
-    const QRgb pen = colors[0].pen;
-    const int firstWidth = column(shapes[0].right) - column(shapes[0].left);
-    // Figures of equal logical width may differ by a device pixel at other ratios.
-    if (run.equal &&
-        (row.columnEdges == nullptr || haveWidth(shapes, shapes + figures, firstWidth, column))) {
-        writeEqualFigures(row, firstWidth, pen, colors[0].brush);
-        return;
-    }
-    const bool onePen = std::all_of(colors, colors + figures,
-                                    [pen](const CanvasColors& color) { return color.pen == pen; });
-
-    for (std::size_t figure = 0; figure < figures; ++figure) {
-        const int figureLeft = column(shapes[figure].left);
-        const int width = column(shapes[figure].right) - figureLeft;
-        composeInside(row.insideModel + (figureLeft - row.left), width, row.penWidth,
-                      colors[figure].pen, colors[figure].brush);
-        if (!onePen) {
-            fillPixels(row.outlineModel + (figureLeft - row.left), width, colors[figure].pen);
-        }
-    }
-    for (int y = 0; y < row.lines; ++y) {
-        if (y >= row.insideTop() && y < row.insideBottom()) {
-            copyPixels(row.line(y), row.insideModel, row.width);
-        } else if (onePen) {
-            fillLine(row.line(y), row.width, pen);
-        } else {
-            copyPixels(row.line(y), row.outlineModel, row.width);
-        }
-    }
-}
-
-} // namespace
 
 // Draws runs of figures side by side, once a frame, into the image's own pixels, on the
 // canvas's path.
 class QImageCanvas::RunDrawer {
 public:
     explicit RunDrawer(QImageCanvas& canvas) : m_canvas(canvas) {}
+    ~RunDrawer() {
+        if (m_writer.has_value() && m_writer->wrote()) {
+            m_canvas.m_blank = false;
+        }
+    }
+    RunDrawer(const RunDrawer&) = delete;
+    RunDrawer& operator=(const RunDrawer&) = delete;
 
     void operator()(const FrameRecord::Run& run) {
         if (m_canvas.m_path == RectanglePath::General) {
             paint(run);
         } else {
-            write(run);
+            writer().write(run);
         }
     }
 
 private:
-    int deviceX(int logical) const {
-        return m_canvas.m_unitRatio ? logical
-                                    : m_canvas.m_columnEdges[static_cast<std::size_t>(logical)];
-    }
-    int deviceY(int logical) const {
-        return m_canvas.m_unitRatio ? logical
-                                    : m_canvas.m_rowEdges[static_cast<std::size_t>(logical)];
-    }
     // Only if the frame draws: bits() makes the image the canvas's own.
     QRgb* pixels() {
         if (m_pixels == nullptr) {
@@ -311,130 +45,61 @@ private:
         }
         return m_pixels;
     }
+    ScanlineWriter& writer() {
+        if (!m_writer.has_value()) {
+            const QImage& image = m_canvas.m_image;
+            m_writer.emplace(ScanlineWriter::Target{pixels(),
+                                                    image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                                                    QPoint(0, 0), image.rect()},
+                             m_canvas.m_size, m_canvas.m_edges, m_canvas.m_lineModels);
+        }
+        return *m_writer;
+    }
     void paint(const FrameRecord::Run& run);
-    void paintRectangle(const DeviceRect& figure, const DeviceRect& visible, QRgb pen, QRgb brush);
-    void write(FrameRecord::Run run);
-    void writeClipped(const CanvasShape& shape, const CanvasColors& colors);
-    void writeRectangle(const DeviceRect& figure, const DeviceRect& visible, QRgb pen, QRgb brush);
-    void writeWhole(const FrameRecord::Run& run);
 
     QImageCanvas& m_canvas;
     QRgb* m_pixels = nullptr;
+    std::optional<ScanlineWriter> m_writer;
 };
 
 void QImageCanvas::RunDrawer::paint(const FrameRecord::Run& run) {
-    for (std::size_t figure = 0; figure < run.figures; ++figure) {
-        const DeviceRect device = m_canvas.deviceRect(run.shapes[figure]);
-        const DeviceRect visible = m_canvas.visiblePart(device);
-        if (visible.left < visible.right && visible.top < visible.bottom) {
-            m_canvas.m_blank = false;
-            paintRectangle(device, visible, run.colors[figure].pen, run.colors[figure].brush);
-        }
-    }
-}
-
-void QImageCanvas::RunDrawer::paintRectangle(const DeviceRect& figure, const DeviceRect& visible,
-                                             QRgb pen, QRgb brush) {
-    const auto toQRect = [](const DeviceRect& rect) {
-        return QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
-                     static_cast<int>(rect.right - rect.left),
-                     static_cast<int>(rect.bottom - rect.top));
-    };
+    const DeviceEdges& edges = m_canvas.m_edges;
+    const QImage& image = m_canvas.m_image;
     // The same pixels seen at ratio 1, so that QPainter works in device pixels.
-    QImage device(reinterpret_cast<uchar*>(pixels()), m_canvas.m_deviceWidth,
-                  m_canvas.m_deviceHeight, m_canvas.m_image.bytesPerLine(),
-                  m_canvas.m_image.format());
+    QImage device(reinterpret_cast<uchar*>(pixels()), image.width(), image.height(),
+                  image.bytesPerLine(), image.format());
     QPainter painter(&device);
-    painter.fillRect(toQRect(visible), QColor(pen));
-    const std::int64_t outlineWidth = m_canvas.m_penWidth;
-    const DeviceRect inside{std::max(figure.left + outlineWidth, visible.left),
-                            std::max(figure.top + outlineWidth, visible.top),
-                            std::min(figure.right - outlineWidth, visible.right),
-                            std::min(figure.bottom - outlineWidth, visible.bottom)};
-    if (inside.left < inside.right && inside.top < inside.bottom) {
-        painter.fillRect(toQRect(inside), QColor(brush));
-    }
-}
-
-void QImageCanvas::RunDrawer::write(FrameRecord::Run run) {
-    const QSize size = m_canvas.m_size;
-    if (run.shapes[0].top < 0 || run.shapes[0].bottom > size.height()) {
-        for (std::size_t figure = 0; figure < run.figures; ++figure) {
-            writeClipped(run.shapes[figure], run.colors[figure]);
+    // Clipped to the image before QPainter sees it: a figure's edges may lie anywhere.
+    const auto fill = [&painter, &device](std::int64_t left, std::int64_t top, std::int64_t right,
+                                          std::int64_t bottom, QRgb color) {
+        left = std::max<std::int64_t>(left, 0);
+        top = std::max<std::int64_t>(top, 0);
+        right = std::min<std::int64_t>(right, device.width());
+        bottom = std::min<std::int64_t>(bottom, device.height());
+        if (left >= right || top >= bottom) {
+            return false;
         }
-        return;
-    }
-    // The lefts grow along the run: those partly off the surface are at its ends.
-    for (; run.figures > 0 && run.shapes[0].left < 0; ++run.shapes, ++run.colors, --run.figures) {
-        writeClipped(run.shapes[0], run.colors[0]);
-    }
-    for (; run.figures > 0 && run.shapes[run.figures - 1].right > size.width(); --run.figures) {
-        writeClipped(run.shapes[run.figures - 1], run.colors[run.figures - 1]);
-    }
-    if (run.figures > 0) {
-        writeWhole(run);
-    }
-}
-
-// Partly off the surface: clipped, on its own.
-void QImageCanvas::RunDrawer::writeClipped(const CanvasShape& shape, const CanvasColors& colors) {
-    const DeviceRect device = m_canvas.deviceRect(shape);
-    const DeviceRect visible = m_canvas.visiblePart(device);
-    if (visible.left < visible.right && visible.top < visible.bottom) {
-        m_canvas.m_blank = false;
-        writeRectangle(device, visible, colors.pen, colors.brush);
-    }
-}
-
-void QImageCanvas::RunDrawer::writeRectangle(const DeviceRect& figure, const DeviceRect& visible,
-                                             QRgb pen, QRgb brush) {
-    const std::int64_t outlineWidth = m_canvas.m_penWidth;
-    const qsizetype pixelsPerLine = m_canvas.m_pixelsPerLine;
-    const int left = static_cast<int>(visible.left);
-    const int right = static_cast<int>(visible.right);
-    // The inside's columns on the surface; where there is no inside, every line is all pen.
-    const int insideLeft =
-        static_cast<int>(std::clamp(figure.left + outlineWidth, visible.left, visible.right));
-    const int insideRight = static_cast<int>(
-        std::clamp(figure.right - outlineWidth, std::int64_t{insideLeft}, visible.right));
-    const std::int64_t insideTop = figure.top + outlineWidth;
-    const std::int64_t insideBottom = figure.bottom - outlineWidth;
-
-    QRgb* line = pixels() + visible.top * pixelsPerLine;
-    for (std::int64_t y = visible.top; y < visible.bottom; ++y, line += pixelsPerLine) {
-        if (y < insideTop || y >= insideBottom) {
-            fillPixels(line + left, right - left, pen);
-            continue;
+        painter.fillRect(QRect(int(left), int(top), int(right - left), int(bottom - top)),
+                         QColor(color));
+        return true;
+    };
+    const std::int64_t pen = edges.penWidth();
+    for (std::size_t figure = 0; figure < run.figures; ++figure) {
+        const CanvasShape& shape = run.shapes[figure];
+        const std::int64_t left = edges.x(shape.left);
+        const std::int64_t top = edges.y(shape.top);
+        const std::int64_t right = edges.x(shape.right);
+        const std::int64_t bottom = edges.y(shape.bottom);
+        if (fill(left, top, right, bottom, run.colors[figure].pen)) {
+            m_canvas.m_blank = false;
+            fill(left + pen, top + pen, right - pen, bottom - pen, run.colors[figure].brush);
         }
-        fillPixels(line + left, insideLeft - left, pen);
-        fillPixels(line + insideLeft, insideRight - insideLeft, brush);
-        fillPixels(line + insideRight, right - insideRight, pen);
-    }
-}
-
-void QImageCanvas::RunDrawer::writeWhole(const FrameRecord::Run& run) {
-    const CanvasShape& first = run.shapes[0];
-    const int top = deviceY(first.top);
-    const int left = deviceX(first.left);
-    const Row row{pixels() + top * m_canvas.m_pixelsPerLine + left,
-                  m_canvas.m_pixelsPerLine,
-                  deviceY(first.bottom) - top,
-                  left,
-                  deviceX(run.shapes[run.figures - 1].right) - left,
-                  m_canvas.m_penWidth,
-                  m_canvas.m_unitRatio ? nullptr : m_canvas.m_columnEdges.data(),
-                  m_canvas.m_outlineModel,
-                  m_canvas.m_insideModel};
-    // Below a ratio of 1 a row of figures may have no device pixels.
-    if (row.lines > 0 && row.width > 0) {
-        m_canvas.m_blank = false;
-        writeRow(row, run);
     }
 }
 
 QImageCanvas::QImageCanvas(QSize size, TColor background, RectanglePath path, qreal ratio)
     : m_size(size.expandedTo(QSize(0, 0))), m_background(toQRgb(background)), m_path(path),
-      m_frames(m_size) {
+      m_edges(m_size, ratio), m_frames(m_size) {
     setDevicePixelRatio(ratio);
 }
 
@@ -446,51 +111,20 @@ QRect QImageCanvas::finishFrame() {
 }
 
 void QImageCanvas::setDevicePixelRatio(qreal ratio) {
-    if (!(ratio > 0) || !std::isfinite(ratio)) {
-        throw std::invalid_argument("a device pixel ratio must be a positive number");
-    }
-    if (scaledEdge(m_size.width(), ratio) > MaxDeviceExtent ||
-        scaledEdge(m_size.height(), ratio) > MaxDeviceExtent) {
-        throw std::length_error("the surface would be too large at that device pixel ratio");
-    }
-    const auto mapEdges = [ratio](int count) {
-        std::vector<int> edges(static_cast<std::size_t>(count) + 1);
-        for (int x = 0; x <= count; ++x) {
-            edges[static_cast<std::size_t>(x)] = static_cast<int>(scaledEdge(x, ratio));
-        }
-        return edges;
-    };
-    std::vector<int> columnEdges = mapEdges(m_size.width());
-    std::vector<int> rowEdges = mapEdges(m_size.height());
-    QImage surface(columnEdges.back(), rowEdges.back(), QImage::Format_RGB32);
+    DeviceEdges edges(m_size, ratio);
+    const QSize device = edges.deviceSize();
+    QImage surface(device, QImage::Format_RGB32);
     if (surface.isNull() && !m_size.isEmpty()) {
         throw std::bad_alloc();
     }
     surface.setDevicePixelRatio(ratio);
     surface.fill(m_background);
-    // Two scratch lines as wide as the image, each starting a cache line.
-    constexpr std::size_t CacheLinePixels = 64 / sizeof(QRgb);
-    const std::size_t modelPixels =
-        (std::size_t(surface.width()) + CacheLinePixels - 1) / CacheLinePixels * CacheLinePixels;
-    std::vector<QRgb> lineModels(2 * modelPixels + CacheLinePixels);
-    void* start = lineModels.data();
-    std::size_t space = lineModels.size() * sizeof(QRgb);
-    QRgb* const outlineModel =
-        static_cast<QRgb*>(std::align(64, 2 * modelPixels * sizeof(QRgb), start, space));
-    QRgb* const insideModel = outlineModel + modelPixels;
+    LineModels lineModels;
+    lineModels.reserve(surface.width());
 
-    m_ratio = ratio;
-    m_unitRatio = ratio == 1.0;
-    m_penWidth = static_cast<int>(std::max<std::int64_t>(1, std::llround(ratio)));
-    m_columnEdges = std::move(columnEdges);
-    m_rowEdges = std::move(rowEdges);
+    m_edges = std::move(edges);
     m_image = std::move(surface);
-    m_deviceWidth = m_image.width();
-    m_deviceHeight = m_image.height();
-    m_pixelsPerLine = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     m_lineModels = std::move(lineModels);
-    m_outlineModel = outlineModel;
-    m_insideModel = insideModel;
     forgetFrames();
 }
 
@@ -506,13 +140,6 @@ void QImageCanvas::forgetFrames() {
     m_blank = true;
 }
 
-std::int64_t QImageCanvas::deviceEdge(int logical, const std::vector<int>& edges) const {
-    if (logical >= 0 && static_cast<std::size_t>(logical) < edges.size()) {
-        return edges[static_cast<std::size_t>(logical)];
-    }
-    return scaledEdge(logical, m_ratio);
-}
-
 void QImageCanvas::makeRoom() {
     syncRecord();
     if (!m_frames.grow()) {
@@ -521,18 +148,4 @@ void QImageCanvas::makeRoom() {
         m_frames.overflow(skipping(), RunDrawer(*this));
     }
     recordIntoFrame();
-}
-
-QImageCanvas::DeviceRect QImageCanvas::deviceRect(const CanvasShape& shape) const {
-    if (m_unitRatio) {
-        return {shape.left, shape.top, shape.right, shape.bottom};
-    }
-    return {deviceEdge(shape.left, m_columnEdges), deviceEdge(shape.top, m_rowEdges),
-            deviceEdge(shape.right, m_columnEdges), deviceEdge(shape.bottom, m_rowEdges)};
-}
-
-QImageCanvas::DeviceRect QImageCanvas::visiblePart(const DeviceRect& figure) const {
-    return {std::max<std::int64_t>(figure.left, 0), std::max<std::int64_t>(figure.top, 0),
-            std::min<std::int64_t>(figure.right, m_deviceWidth),
-            std::min<std::int64_t>(figure.bottom, m_deviceHeight)};
 }

@@ -6,14 +6,15 @@
 
 #include "platform/canvas.h"
 #include "platform/framerecord.h"
+#include "platform/scanlinewriter.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 
-#include <cstdint>
-#include <vector>
-
+// A surface of its own, which keeps every frame drawn on it: a figure stays until another is
+// drawn over it or the surface is cleared. The picture export and the tests draw on it.
+//
 // It also records the frames it draws, so that a widget repaints only what a frame changed.
 // The record stays with the drawing rather than in a canvas of its own that records and passes
 // figures on: only the drawing can use what the record knows, that a figure repeats the frame
@@ -24,11 +25,8 @@
 // frame is finished (finishFrame()). The frame is then drawn in one pass, a row of cells at a
 // time.
 //
-// Rectangles fall on the device pixels so: logical edge x falls on device edge round(x *
-// ratio), so [left, right) x [top, bottom) covers the device pixels between the mapped edges:
-// neighbouring cells stay within one device pixel of each other's size and never overlap. The
-// outline is penWidth() device pixels wide on each side; a figure too small for an inside is
-// all pen. Only the device pixels on the surface are drawn.
+// Rectangles fall on the device pixels as DeviceEdges says. Only the device pixels on the
+// surface are drawn.
 class QImageCanvas final : public TCanvas {
 public:
     enum class RectanglePath {
@@ -48,10 +46,10 @@ public:
     // Starts again on a blank surface, the background colour, at another ratio (ratio > 0);
     // the caller draws the picture again, and that frame counts as changing all it draws.
     void setDevicePixelRatio(qreal ratio);
-    qreal devicePixelRatio() const { return m_ratio; }
+    qreal devicePixelRatio() const { return m_edges.ratio(); }
 
     // The outline's width in device pixels: the nearest whole number to the ratio, at least 1.
-    int penWidth() const { return m_penWidth; }
+    int penWidth() const { return m_edges.penWidth(); }
 
     // The surface in logical pixels.
     QSize size() const { return m_size; }
@@ -79,10 +77,6 @@ public:
     }
 
 private:
-    // Device coordinates are 64-bit: any int figure maps without overflow before it is clipped.
-    struct DeviceRect {
-        std::int64_t left, top, right, bottom;
-    };
     class RunDrawer;
 
     void makeRoom() override;
@@ -101,27 +95,11 @@ private:
     }
     void forgetFrames();
 
-    std::int64_t deviceEdge(int logical, const std::vector<int>& edges) const;
-    DeviceRect deviceRect(const CanvasShape& shape) const;
-    DeviceRect visiblePart(const DeviceRect& figure) const;
-
     const QSize m_size;
     const QRgb m_background;
     const RectanglePath m_path;
-    int m_penWidth = 1;
-
-    qreal m_ratio = 1.0;
-    bool m_unitRatio = true;        // device pixels are logical pixels: no mapping at all
-    std::vector<int> m_columnEdges; // device x of logical x, for 0 <= x <= width
-    std::vector<int> m_rowEdges;    // device y of logical y, for 0 <= y <= height
-    int m_deviceWidth = 0;
-    int m_deviceHeight = 0;
-    qsizetype m_pixelsPerLine = 0;
-    // Scratch lines for the scanline path, as wide as the image.
-    std::vector<QRgb> m_lineModels;
-    QRgb* m_outlineModel = nullptr;
-    QRgb* m_insideModel = nullptr;
-
+    DeviceEdges m_edges;
+    LineModels m_lineModels; // scratch lines for the scanline path, as wide as the image
     QImage m_image;
     FrameRecord m_frames;
     bool m_blank = true;

@@ -40,17 +40,24 @@ TPanel::TPanel(QWidget* parent) : QAbstractButton(parent) {
     updateTabStops(group());
 }
 
+// Choosing a panel sets every panel's colour and bevel again; only the panels whose look
+// changes are painted again.
 void TPanel::setColor(TColor color) {
+    if (color == m_color) {
+        return;
+    }
     m_color = color;
     update();
 }
 
 void TPanel::setBevelOuter(TBevelCut bevel) {
     const bool choiceChanges = (bevel == TBevelCut::bvLowered) != isChosen();
-    m_bevelOuter = bevel;
     const int width = bevel == TBevelCut::bvNone ? 0 : BevelWidth;
+    if (bevel != m_bevelOuter) {
+        m_bevelOuter = bevel;
+        update();
+    }
     setContentsMargins(width, width, width, width);
-    update();
     if (choiceChanges) {
         setChecked(isChosen());
         updateTabStops(group());

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Zorvelat developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds Zorvelat and runs the whole test suite through CTest:
-# once in a normal build, once under AddressSanitizer + UndefinedBehaviorSanitizer,
-# then the name-parsing fuzzer for a bounded time, and checks the code's format. Every stage
-# runs even when one before it failed, and the last line says which failed, if any.
-#   test.sh [STAGE...]    only these stages, of: build sanitize fuzz format
+# once in a normal build, once under AddressSanitizer + UndefinedBehaviorSanitizer, the
+# program's start-up under ThreadSanitizer, then the name-parsing fuzzer for a bounded time,
+# and checks the code's format. Every stage runs even when one before it failed, and the last
+# line says which failed, if any.
+#   test.sh [STAGE...]    only these stages, of: build sanitize tsan fuzz format
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_stages=(build sanitize fuzz format)
+all_stages=(build sanitize tsan fuzz format)
 chosen=("$@")
 [ ${#chosen[@]} -gt 0 ] || chosen=("${all_stages[@]}")
 for name in "${chosen[@]}"; do
@@ -67,6 +68,16 @@ sanitize() {
             run_tests build-sanitize
 }
 
+# The font configuration is read on a thread of its own while QApplication starts: start-up
+# and a few steps, built with ThreadSanitizer, which ends the run at the first race.
+thread_sanitize() {
+    cmake -S . -B build-tsan -G Ninja -DZORVELAT_THREAD_SANITIZER=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null &&
+        cmake --build build-tsan --parallel "$jobs" --target startup_steps &&
+        TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/ui/threadsanitizer.supp" \
+            ctest --test-dir build-tsan --output-on-failure -R '^startup_steps$'
+}
+
 fuzz() {
     build build-fuzz -DZORVELAT_FUZZ_ONLY=ON \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" &&
@@ -89,6 +100,7 @@ stage() {
 }
 stage build "build and test" build_and_test
 stage sanitize "sanitizer build and test" sanitize
+stage tsan "thread sanitizer build and start-up" thread_sanitize
 stage fuzz "fuzz the name parsing" fuzz
 stage format "check the code's format" check_format
 

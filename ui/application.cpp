@@ -9,23 +9,98 @@
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QSettings>
 #include <QWidget>
 
 #include <clocale>
 #include <dlfcn.h>
+#include <vector>
 
 namespace {
 
+// The window icon's pictures, each read when it is asked for. QIcon::addFile() decodes every
+// picture at once and keeps it, some 350 KiB as long as the program runs, where the window
+// system takes each size once, when the icon is set.
+class PictureFilesIconEngine final : public QIconEngine {
+public:
+    explicit PictureFilesIconEngine(const QStringList& files) {
+        for (const QString& file : files) {
+            m_pictures.push_back({file, QImageReader(file).size()});
+        }
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const Picture& picture : m_pictures) {
+            sizes << picture.size;
+        }
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const Picture* const picture = bestFor(size);
+        return picture != nullptr
+                   ? picture->size.scaled(size.boundedTo(picture->size), Qt::KeepAspectRatio)
+                   : QSize();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const Picture* const picture = bestFor(size);
+        if (picture == nullptr) {
+            return {};
+        }
+        const QPixmap read(picture->file);
+        return read.width() <= size.width() && read.height() <= size.height()
+                   ? read
+                   : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QIconEngine* clone() const override { return new PictureFilesIconEngine(*this); }
+    QString key() const override { return QStringLiteral("PictureFilesIconEngine"); }
+
+private:
+    struct Picture {
+        QString file;
+        QSize size;
+    };
+
+    // The smallest picture at least as large as the size, else the largest: a picture is
+    // scaled down, never up.
+    const Picture* bestFor(const QSize& size) const {
+        const auto covers = [&size](const Picture& picture) {
+            return picture.size.width() >= size.width() && picture.size.height() >= size.height();
+        };
+        const auto area = [](const Picture& picture) {
+            return qint64(picture.size.width()) * picture.size.height();
+        };
+        const Picture* best = nullptr;
+        for (const Picture& picture : m_pictures) {
+            if (best == nullptr ||
+                (covers(picture) ? !covers(*best) || area(picture) < area(*best)
+                                 : !covers(*best) && area(picture) > area(*best))) {
+                best = &picture;
+            }
+        }
+        return best;
+    }
+
+    std::vector<Picture> m_pictures;
+};
+
 QIcon windowIcon() {
     // Every size drawn for the theme, so that no size is scaled down from a larger one.
-    QIcon icon;
     const QDir icons(QStringLiteral(":/zorvelat/icons"));
+    QStringList files;
     for (const QString& name : icons.entryList(QDir::Files)) {
-        icon.addFile(icons.filePath(name));
+        files << icons.filePath(name);
     }
-    return icon;
+    return QIcon(new PictureFilesIconEngine(files));
 }
 
 // Watches one window for its first paint. The window's picture goes to the window system in

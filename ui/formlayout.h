@@ -55,6 +55,15 @@ struct FormComponent {
     const char* caption;
 };
 
+// The window's fonts, all Arial: the window's own, which the buttons use, the group boxes'
+// captions (bold) and the panels' captions, in pixels.
+namespace FormFonts {
+inline constexpr const char* Family = "Arial";
+inline constexpr int WindowPixels = 21;
+inline constexpr int GroupBoxPixels = 16;
+inline constexpr int PanelPixels = 27;
+} // namespace FormFonts
+
 // clang-format off
 inline constexpr auto FormLayout = std::to_array<FormComponent>({
     {"Image1",       Kind::Image{&TForm1::Image1},                                                     {424, 440, 210, 112}, ""},

@@ -182,13 +182,13 @@ void GridMenu::popUpAtGrid() {
 }
 
 void GridMenu::copyPicture() {
-    QGuiApplication::clipboard()->setImage(gridPicture(m_form.surface(), m_walker));
+    QGuiApplication::clipboard()->setImage(m_form.gridPicture());
 }
 
 void GridMenu::savePicture() {
     // The picture and its name as they were when asked for, however long the dialog stays open
     // while the walk goes on.
-    m_saveDialog.save(gridPicture(m_form.surface(), m_walker),
+    m_saveDialog.save(m_form.gridPicture(),
                       suggestedPictureName(chosenCaption(m_form, &TForm1::group_angle),
                                            walkFigures(m_walker).stepsTaken));
 }

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The grid's picture cut from the surface, its name, its PNG file and the save dialog.
+// The grid picture's name, its PNG file and the save dialog.
 #include "ui/pictureexport.h"
 
 #include "platform/errorreporting.h"
-#include "ui/unit1.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -16,8 +15,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
-
-#include <cmath>
 
 namespace {
 
@@ -47,14 +44,6 @@ QString defaultPictureFolder() {
     }
     const QString current = QDir::currentPath();
     return isUsableFolder(current) ? current : QDir::tempPath();
-}
-
-QImage gridPicture(const QImage& surface, const WalkerState& walker) {
-    const qreal ratio = surface.devicePixelRatio();
-    const auto devicePixels = [ratio](int logical) { return int(std::lround(logical * ratio)); };
-    const QRect area = gridArea(walker);
-    const QRect grid(0, 0, devicePixels(area.width()), devicePixels(area.height()));
-    return surface.copy(grid & surface.rect());
 }
 
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps) {

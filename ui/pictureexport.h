@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The grid as a picture of its own: cut from the window's surface, named after the walk, and
-// saved as a PNG, with the dialog that asks where.
+// The grid as a picture of its own (TForm1::gridPicture()): named after the walk and saved as
+// a PNG, with the dialog that asks where.
 #pragma once
-
-#include "walker/walkerengine.h"
 
 #include <QImage>
 #include <QString>
@@ -15,9 +13,6 @@
 class QFileDialog;
 class QMessageBox;
 class QWidget;
-
-// The grid's part of the surface in the surface's own device pixels.
-QImage gridPicture(const QImage& surface, const WalkerState& walker);
 
 // Where the save dialog starts: the user's Pictures folder when the desktop names an absolute
 // one that exists, else the home folder when HOME names one, else the current folder; a

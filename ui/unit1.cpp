@@ -4,6 +4,7 @@
 #include "ui/unit1.h"
 
 #include "platform/errorreporting.h"
+#include "platform/qimagecanvas.h"
 #include "platform/qtcolors.h"
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
@@ -41,11 +42,6 @@ QRect gridArea(const WalkerState& walker) {
 
 namespace {
 
-constexpr const char* FontFamily = "Arial";
-constexpr int FormFontPixels = 21;
-constexpr int GroupFontPixels = 16;
-constexpr int PanelFontPixels = 27;
-
 constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
 
@@ -64,7 +60,7 @@ QString groupBoxStyle() {
 }
 
 QFont arial(int pixels, bool bold = false) {
-    QFont font(FontFamily);
+    QFont font(FormFonts::Family);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -140,7 +136,7 @@ public:
     QObject* operator()(const Kind::GroupBox& group) const {
         auto* box = m_form.createComponent<QGroupBox>(caption(), &m_form);
         box->setGeometry(m_row.geometry);
-        box->setFont(arial(GroupFontPixels, true));
+        box->setFont(arial(FormFonts::GroupBoxPixels, true));
         box->setStyleSheet(groupBoxStyle());
         return m_form.*group.member = box;
     }
@@ -151,7 +147,7 @@ public:
         made->setBevelOuter(TBevelCut::bvRaised);
         made->setColor(clGray);
         made->setCaption(caption());
-        made->setCaptionFont(arial(PanelFontPixels));
+        made->setCaptionFont(arial(FormFonts::PanelPixels));
         made->setCaptionColor(clWhite);
         QObject::connect(made, &TPanel::clicked, &m_form, handlerSlot(m_form, panel.onClick, made));
         return m_form.*panel.member = made;
@@ -186,20 +182,16 @@ QString shownCaption(const char* caption, const QLocale& locale) {
 }
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent),
-      m_canvas(ClientSize, clBtnFace, QImageCanvas::RectanglePath::Fast, devicePixelRatioF()),
-      m_gridMenu(*this, Walker) {
+    : QWidget(parent), m_canvas(ClientSize, devicePixelRatioF()), m_gridMenu(*this, Walker) {
     Form1 = this;
     installFormAccessibility();
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(ClientSize);
-    setFont(arial(FormFontPixels));
+    setFont(arial(FormFonts::WindowPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(clBtnFace));
     palette.setColor(QPalette::WindowText, toQColor(clWindowText));
     setPalette(palette);
-    // The surface covers the whole client area, so Qt need not clear it first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 
     createComponents();
     addShortcuts(*this);
@@ -252,19 +244,42 @@ void TForm1::Func_Start() {
     AdvanceWalker(Walker);
     m_shownView =
         GetNamVal(VisibilityOption) == OneCellView ? GridView::OneCell : GridView::History;
-    paintGrid();
-    update(m_canvas.finishFrame());
+    paintGrid(m_canvas);
+    showChange(m_canvas.finishFrame());
 }
 
-void TForm1::paintGrid() {
+void TForm1::paintGrid(TCanvas& canvas) const {
     switch (m_shownView) {
     case GridView::OneCell:
-        DrawOneCell(m_canvas, Walker);
+        DrawOneCell(canvas, Walker);
         break;
     case GridView::History:
-        DrawHistory(m_canvas, Walker);
+        DrawHistory(canvas, Walker);
         break;
     }
+}
+
+void TForm1::showChange(const QRect& changed) {
+    // Without shared memory Qt sends a changed part of the window through a buffer of its
+    // own, which it keeps as large as the largest part sent, and sends the whole window
+    // without one: a change as large as many cells, as the first step or a change of view
+    // makes, goes out as the whole window, and the buffer stays as small as a step's cells.
+    const QRect grid = gridArea(Walker);
+    if (qint64(changed.width()) * changed.height() * 10 > qint64(grid.width()) * grid.height()) {
+        update();
+    } else {
+        update(changed);
+    }
+}
+
+QImage TForm1::gridPicture() const {
+    QImageCanvas picture(gridArea(Walker).size(), clBtnFace, QImageCanvas::RectanglePath::Fast,
+                         devicePixelRatioF());
+    if (!m_canvas.isBlank()) {
+        paintGrid(picture);
+        picture.finishFrame();
+    }
+    return picture.image();
 }
 
 void TForm1::Timer1Timer() {
@@ -310,8 +325,8 @@ void TForm1::restartWalk() {
     ResetWalk(Walker);
     Walker.Running = running;
     SetAnglePattern(GetNamVal(AngleOption), Walker);
-    m_canvas.clear(clBtnFace);
-    update(gridArea(Walker));
+    m_canvas.clear();
+    showChange(gridArea(Walker));
 }
 
 bool TForm1::event(QEvent* event) {
@@ -328,13 +343,10 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
-    // The last picture is kept on the surface, so every repaint shows it again, its device
-    // pixels one to one on the screen's.
+    // The last frame is drawn again wherever the window is painted, straight into its backing
+    // store: nothing else keeps a picture of the grid.
     QPainter painter(this);
-    const QRectF exposed = event->rect();
-    const qreal ratio = m_canvas.devicePixelRatio();
-    painter.drawImage(exposed, m_canvas.image(),
-                      QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
+    m_canvas.paint(painter, event->region());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -366,25 +378,19 @@ void TForm1::followScreen() {
 
 void TForm1::followDevicePixelRatio() {
     const qreal ratio = devicePixelRatioF();
-    if (ratio == m_canvas.devicePixelRatio()) {
+    if (ratio == Image1->pixmap().devicePixelRatio()) {
         return;
     }
-    // A screen of another ratio: the surface starts again blank at the new ratio, and the
-    // picture it showed, if any, is drawn again from the walk.
-    const bool blank = m_canvas.isBlank();
+    // The grid is drawn again wherever the window is painted, at its ratio; the logo is made
+    // for one.
     m_canvas.setDevicePixelRatio(ratio);
-    if (!blank) {
-        paintGrid();
-        m_canvas.finishFrame();
-    }
     showLogo();
-    update();
 }
 
 void TForm1::showLogo() {
     // Scaled to the box's device pixels, so that it is drawn one to one and stays sharp. The
     // build has scaled it for the common ratios already, just as this would.
-    const qreal ratio = m_canvas.devicePixelRatio();
+    const qreal ratio = devicePixelRatioF();
     const QSize box = Image1->size() * ratio;
     QImage picture = scaledLogo(box);
     if (picture.isNull()) {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/componentowner.h"
-#include "platform/qimagecanvas.h"
+#include "platform/qwidgetcanvas.h"
 #include "platform/tpanel.h"
 #include "ui/gridmenu.h"
 #include "walker/walkerengine.h"
@@ -29,9 +29,10 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The surface the grid views paint on, in the device pixels of the window's screen; the
-    // window shows it as its background.
-    const QImage& surface() const { return m_canvas.image(); }
+    // The grid as the last step drew it, drawn again by the view it showed onto an image of
+    // the grid's size in the device pixels of the window's screen: what the window shows of
+    // the grid.
+    QImage gridPicture() const;
 
     // The components, in their order of creation; createComponents fills them in.
     QLabel* Image1 = nullptr;
@@ -77,16 +78,18 @@ private:
 
     void createComponents();
 
-    // The shown view drawn again from the walk, as the last step drew it.
-    void paintGrid();
-    // On a move to another screen: the surface and the logo made again for its ratio.
+    // The shown view drawn from the walk, as the last step drew it.
+    void paintGrid(TCanvas& canvas) const;
+    // Repaints what a frame changed.
+    void showChange(const QRect& changed);
+    // On a move to another screen: the logo made again for its ratio.
     void followScreen();
     void followDevicePixelRatio();
     void showLogo();
     void centreFrame();
     void centreAgainOnceFramed();
 
-    QImageCanvas m_canvas;
+    QWidgetCanvas m_canvas;
     GridMenu m_gridMenu; // the grid's context menu, its shortcuts and its tooltip
     GridView m_shownView = GridView::OneCell; // the view the last step drew
     bool m_activated = false;

@@ -124,7 +124,8 @@ def run_tool(args, env, timeout=WAIT_SECONDS, cwd=None):
 
 
 class XServer:
-    """A private Xvfb on the first free display number, gone again on exit."""
+    """A private Xvfb on the first free display number, gone again on exit; its screen is `size`,
+    written WIDTHxHEIGHT."""
 
     def __init__(self, workdir, size="1280x1024"):
         self.workdir = workdir

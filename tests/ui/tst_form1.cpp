@@ -100,7 +100,7 @@ void tst_Form1::startState() {
     QVERIFY(!Walker.Running);
     QVERIFY(!m_form->Timer1->isActive());
     QVERIFY(gridlook::markedCells(Walker).isEmpty());
-    QVERIFY(onlyBackground(m_form->surface()));
+    QVERIFY(onlyBackground(m_form->gridPicture()));
     QVERIFY(onlyBackground(grabbed(*m_form)));
     QCOMPARE(optionValues(), QStringLiteral("1 5 4500"));
     QCOMPARE(Walker.StepCount, 1);
@@ -339,7 +339,7 @@ void tst_Form1::runControl() {
 
 void tst_Form1::stepPaintsTheFirstCell() {
     click(m_form->Button_step);
-    QCOMPARE(redCells(m_form->surface()), QSet<QPoint>{QPoint(1, 1)});
+    QCOMPARE(redCells(m_form->gridPicture()), QSet<QPoint>{QPoint(1, 1)});
     QCOMPARE(redCells(grabbed(*m_form)), QSet<QPoint>{QPoint(1, 1)});
     // Its top-left corner, where the outlines of four cells meet.
     const int cell = gridlook::Grid().cell;

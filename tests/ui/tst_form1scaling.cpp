@@ -95,7 +95,7 @@ bool tst_Form1Scaling::moveTo(QScreen* screen) {
 }
 
 // Empty when what the window system shows of the grid, repaints of changed cells included,
-// is exactly the surface's picture at that ratio; otherwise where it is not.
+// is exactly the grid's picture at that ratio; otherwise where it is not.
 QString tst_Form1Scaling::screenMismatch(qreal ratio) {
     QCoreApplication::processEvents(); // the repaints the steps asked for
     const auto* shown = dynamic_cast<const QImage*>(m_form->backingStore()->paintDevice());
@@ -107,11 +107,16 @@ QString tst_Form1Scaling::screenMismatch(qreal ratio) {
     }
     const QRect area = deviceGridArea(ratio);
     const QImage onScreen = shown->copy(area).convertToFormat(QImage::Format_RGB32);
-    const QImage onSurface = m_form->surface().copy(area).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = m_form->gridPicture().convertToFormat(QImage::Format_RGB32);
+    if (picture.size() != area.size()) {
+        return QStringLiteral("the grid's picture is %1 x %2 device pixels")
+            .arg(picture.width())
+            .arg(picture.height());
+    }
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
-            if (onScreen.pixel(x, y) != onSurface.pixel(x, y)) {
-                return QStringLiteral("device pixel (%1, %2) on screen differs from the surface")
+            if (onScreen.pixel(x, y) != picture.pixel(x, y)) {
+                return QStringLiteral("device pixel (%1, %2) on screen differs from the picture")
                     .arg(x)
                     .arg(y);
             }
@@ -161,11 +166,11 @@ QString tst_Form1Scaling::logoMismatch(qreal ratio) {
 
 void tst_Form1Scaling::runsAtTheScreensRatio() {
     QVERIFY(qFuzzyCompare(m_form->devicePixelRatioF(), m_ratio));
-    QCOMPARE(m_form->surface().devicePixelRatio(), m_ratio);
+    QCOMPARE(m_form->gridPicture().devicePixelRatio(), m_ratio);
+    QCOMPARE(m_form->gridPicture().size(), deviceGridArea(m_ratio).size());
     const QSize client = TForm1::ClientSize;
-    QCOMPARE(m_form->surface().size(),
+    QCOMPARE(grabbed(*m_form).size(),
              QSize(std::lround(client.width() * m_ratio), std::lround(client.height() * m_ratio)));
-    QCOMPARE(grabbed(*m_form).size(), m_form->surface().size());
 }
 
 void tst_Form1Scaling::gridIsCrisp_data() {
@@ -188,8 +193,29 @@ void tst_Form1Scaling::gridIsCrisp() {
 
     const QSet<QPoint> red =
         history ? gridlook::markedCells(Walker) : QSet<QPoint>{{Walker.CurX, Walker.CurY}};
-    const QString problem = gridlook::gridMismatch(grabbed(*m_form), m_ratio, red);
+    const QImage picture = grabbed(*m_form);
+    const QString problem = gridlook::gridMismatch(picture, m_ratio, red);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Nothing of it lies beside the grid: a strip to its right and one below it, where no
+    // control lies either, show the window's background.
+    const QRect grid = formfixture::startGridArea();
+    const QRegion beside = QRegion(grid.right() + 1, 0, 10, grid.height() + 10) +
+                           QRegion(0, grid.bottom() + 1, grid.width(), 10);
+    for (const QRect& strip : beside) {
+        const QRect device = QRect(QPoint(gridlook::deviceEdge(strip.left(), m_ratio),
+                                          gridlook::deviceEdge(strip.top(), m_ratio)),
+                                   QPoint(gridlook::deviceEdge(strip.right() + 1, m_ratio) - 1,
+                                          gridlook::deviceEdge(strip.bottom() + 1, m_ratio) - 1));
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                QVERIFY2(
+                    picture.pixel(x, y) == gridlook::rgb(clBtnFace),
+                    qPrintable(
+                        QStringLiteral("device pixel (%1, %2) beside the grid").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void tst_Form1Scaling::changedCellsReachTheScreen() {
@@ -236,7 +262,6 @@ void tst_Form1Scaling::followsTheWindowToAScreenOfAnotherRatio() {
         const qreal ratio = screen == screens[1] ? m_ratio * SecondScreenFactor : m_ratio;
         QVERIFY(moveTo(screen));
         QVERIFY(qFuzzyCompare(m_form->devicePixelRatioF(), ratio));
-        QVERIFY(qFuzzyCompare(m_form->surface().devicePixelRatio(), ratio));
 
         QString problem = gridlook::gridMismatch(grabbed(*m_form), ratio, visited);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -290,7 +315,6 @@ void tst_Form1Scaling::blankGridStaysBlankOnAnotherScreen() {
     // Nothing of the grid was painted since, so there is nothing to paint again either.
     QVERIFY(moveTo(screens[1]));
     const qreal ratio = m_ratio * SecondScreenFactor;
-    QVERIFY(qFuzzyCompare(m_form->surface().devicePixelRatio(), ratio));
     const QImage picture = grabbed(*m_form).copy(deviceGridArea(ratio));
     QImage background(picture.size(), picture.format());
     background.fill(gridlook::rgb(clBtnFace));

@@ -261,7 +261,7 @@ void tst_GridMenu::restartKeepsRunControl() {
     QCOMPARE(QPoint(Walker.PosX, Walker.PosY), QPoint(0, 0));
     QCOMPARE(QPoint(Walker.DirX, Walker.DirY), QPoint(1, 1));
     QCOMPARE(Walker.StepIndex, 0);
-    QVERIFY(onlyBackground(m_form->surface()));
+    QVERIFY(onlyBackground(m_form->gridPicture()));
     QVERIFY(onlyBackground(grabbed(*m_form)));
 
     m_form->Timer1Timer();

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The grid's picture cut from the real window's surface, offscreen, saved as a PNG under the
+// The grid's picture of the real window, offscreen, saved as a PNG under the
 // names a user types and where saving fails, and the name offered for it.
 #include "formfixture.h"
 #include "platform/errorreporting.h"
@@ -146,8 +146,7 @@ void tst_PictureExport::savedPictureIsTheGrid() {
     }
 
     QString error;
-    const bool saved =
-        saveGridPicture(gridPicture(m_form->surface(), Walker), folder.filePath(typed), &error);
+    const bool saved = saveGridPicture(m_form->gridPicture(), folder.filePath(typed), &error);
 
     QVERIFY2(saved, qPrintable(error));
     QCOMPARE(contents(folder.path()), QStringList{written});
@@ -209,7 +208,7 @@ void tst_PictureExport::failedSaveLosesNothing() {
     for (int step = 0; step < 100; ++step) {
         m_form->Func_Start();
     }
-    const QImage picture = gridPicture(m_form->surface(), Walker);
+    const QImage picture = m_form->gridPicture();
 
     QString error;
     bool saved = false;
@@ -237,8 +236,8 @@ void tst_PictureExport::failedSaveLosesNothing() {
         QFile::setPermissions(folder.filePath("read-only"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    // The window goes on: the picture on the surface is untouched and the walk steps on.
-    QCOMPARE(gridPicture(m_form->surface(), Walker), picture);
+    // The window goes on: its picture is untouched and the walk steps on.
+    QCOMPARE(m_form->gridPicture(), picture);
     QTest::mouseClick(m_form->Button_step, Qt::LeftButton);
     QCOMPARE(m_reported, QStringList());
 }
