@@ -8,6 +8,8 @@
 
 #include "platform/colors.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,9 +18,35 @@
 // drawn in.
 struct CanvasShape {
     std::int32_t left, top, right, bottom;
+
+    bool operator==(const CanvasShape&) const = default;
 };
 struct CanvasColors {
     std::uint32_t pen, brush; // argb32()
+
+    bool operator==(const CanvasColors&) const = default;
+};
+
+// The smallest rectangle holding the shapes included, in the canvas's coordinates; none at
+// first.
+struct FigureBounds {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+
+    void include(const CanvasShape& shape) {
+        left = std::min(left, shape.left);
+        top = std::min(top, shape.top);
+        right = std::max(right, shape.right);
+        bottom = std::max(bottom, shape.bottom);
+    }
+    void include(const FigureBounds& other) {
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
 };
 
 // The pen and the brush are plain state, as a window system's are: setting a colour draws
@@ -39,11 +67,24 @@ public:
     // inside with the brush: right and bottom lie outside the figure, so rectangles that share
     // an edge coordinate do not overlap. A rectangle with no pixels draws nothing.
     void Rectangle(int left, int top, int right, int bottom) {
+        const CanvasShape shape{left, top, right, bottom};
         const CanvasColors colors{m_pen, m_brush};
+        if (m_next < m_repeatable) [[likely]] {
+            if (m_shapes[m_next] == shape) {
+                if (!(m_colors[m_next] == colors)) {
+                    m_colors[m_next] = colors;
+                    m_recolored.include(shape);
+                }
+                ++m_next;
+                return;
+            }
+            // The frame parts from the one before here: the rest is taken down as it comes.
+            m_repeatable = m_next;
+        }
         if (m_next == m_room) [[unlikely]] {
             makeRoom();
         }
-        m_shapes[m_next] = {left, top, right, bottom};
+        m_shapes[m_next] = shape;
         m_colors[m_next] = colors;
         ++m_next;
     }
@@ -54,15 +95,31 @@ protected:
     TCanvas& operator=(const TCanvas&) = delete;
 
     // The next figures go to shapes[next] and colors[next], while next < room: storage of the
-    // derived canvas's own.
+    // derived canvas's own. Figures before `next` are no longer compared (see repeatFrame()).
     void recordInto(CanvasShape* shapes, CanvasColors* colors, std::size_t next, std::size_t room) {
         m_shapes = shapes;
         m_colors = colors;
         m_next = next;
         m_room = room;
+        m_repeatable = std::min(m_repeatable, next);
     }
     // Where the next figure goes: the ones before it have been taken down.
     std::size_t recordNext() const { return m_next; }
+
+    // Called before the frame's first figure: the storage holds the `figures` of the frame
+    // before. Each figure is then compared with the one it meets there, and while their shapes
+    // are alike, only colours that differ are written. A step changes a cell or two: the
+    // frame is read once where it would be written and compared again, and its memory, gone
+    // cold in the pause between steps, is what a step waits for.
+    void repeatFrame(std::size_t figures) {
+        m_repeatable = m_next == 0 ? std::min(figures, m_room) : 0;
+        m_recolored = {};
+    }
+    // Since repeatFrame(), every figure so far had the shape of the one it met: figures up to
+    // recordNext() repeat the frame before's shapes.
+    bool repeatsShapes() const { return m_next <= m_repeatable; }
+    // Where the figures that repeated a shape in another colour lie.
+    const FigureBounds& recolored() const { return m_recolored; }
 
     // The storage is full: give it room for at least one more figure with recordInto().
     virtual void makeRoom() = 0;
@@ -76,5 +133,7 @@ private:
     CanvasColors* m_colors = nullptr;
     std::size_t m_next = 0;
     std::size_t m_room = 0;
+    std::size_t m_repeatable = 0; // figures before it are the frame before's, to compare with
     std::uint32_t m_brush = argb32(clWhite);
+    FigureBounds m_recolored;
 };

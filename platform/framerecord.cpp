@@ -50,7 +50,7 @@ FrameRecord::Layout FrameRecord::layOut() {
 
 void FrameRecord::findRuns() {
     m_frame.runs.clear();
-    m_frame.bounds = Bounds();
+    m_frame.bounds = FigureBounds();
     BandFollower bands;
     for (std::size_t index = 0; index < m_frame.figures;) {
         const CanvasShape& first = m_frame.shapes[index];
@@ -121,29 +121,21 @@ FrameRecord::Span FrameRecord::unlikeSpan(const RunPlace& place) const {
     return unlike;
 }
 
-QRect FrameRecord::finishKeptFrame() {
-    // The frame before's bounds, unless it is not compared with.
-    const Bounds before = m_previousFrame.figures > 0 ? m_previousFrame.bounds : Bounds();
-    const Layout layout = layOut();
-    Bounds changed;
-    if (layout == Layout::Unrelated) {
-        // What the frame before showed gives way to the background where this one draws
-        // nothing.
-        changed = before;
-        changed.include(m_frame.bounds);
-    } else {
-        for (const RunPlace& place : m_frame.runs) {
-            const Span unlike = unlikeSpan(place);
-            if (!unlike.isEmpty()) {
-                changed.include(m_frame.shapes[unlike.begin]);
-                changed.include(m_frame.shapes[unlike.end - 1]);
-            }
-        }
+QRect FrameRecord::finishKeptFrame(bool repeatedShapes, const FigureBounds& recolored) {
+    m_frameOverflowed = false;
+    if (repeatedShapes && m_frame.figures == m_keptFigures && m_keptFigures > 0) {
+        // The same runs as before, in other colours where recolored.
+        return clipped(recolored);
     }
-    return endFrame(changed);
+    // What the picture showed gives way to the background where this frame draws nothing.
+    FigureBounds changed = m_keptFigures > 0 ? m_frame.bounds : FigureBounds();
+    findRuns();
+    changed.include(m_frame.bounds);
+    m_keptFigures = m_frame.figures;
+    return clipped(changed);
 }
 
-QRect FrameRecord::endFrame(const Bounds& changed) {
+QRect FrameRecord::endFrame(const FigureBounds& changed) {
     const QRect changedRect = m_frameOverflowed ? QRect(QPoint(0, 0), m_surface) : clipped(changed);
     // An overflowed record is incomplete, so the next frame must not be compared with it.
     std::swap(m_previousFrame, m_frame);
@@ -154,7 +146,7 @@ QRect FrameRecord::endFrame(const Bounds& changed) {
     return changedRect;
 }
 
-QRect FrameRecord::clipped(const Bounds& bounds) const {
+QRect FrameRecord::clipped(const FigureBounds& bounds) const {
     // Clipped before the size is taken: a figure's edges may lie anywhere in the int range.
     const int left = std::max(bounds.left, 0);
     const int top = std::max(bounds.top, 0);
@@ -169,7 +161,8 @@ QRect FrameRecord::clipped(const Bounds& bounds) const {
 void FrameRecord::forget() {
     m_previousFrame.figures = 0;
     m_previousFrame.runs.clear();
-    m_previousFrame.bounds = Bounds();
+    m_previousFrame.bounds = FigureBounds();
+    m_keptFigures = 0;
     startFrame();
 }
 

@@ -67,12 +67,17 @@ public:
     // Part of the frame has been drawn by overflow().
     bool overflowed() const { return m_frameOverflowed; }
 
-    // Ends a frame that is kept as the surface's whole picture, drawn over nothing but the
-    // background whenever it is shown, and draws nothing. Returns a rectangle holding every
-    // pixel of that picture that changed: where figures unlike the frame before's lie, and
-    // where either frame drew when the layout changed.
-    QRect finishKeptFrame();
-    // The runs of the last finished frame, in order, each as draw(run) takes it.
+    // A frame kept as the surface's whole picture, drawn over nothing but the background
+    // whenever it is shown, is drawn instead over the picture's figures in the storage above,
+    // in place (TCanvas::repeatFrame()), and finishKeptFrame() ends it; its figures then are
+    // the picture's. Nothing is drawn. Returns a rectangle holding every pixel of the picture
+    // that changed, given that `repeatedShapes` when every figure had the shape of the one it
+    // met and `recolored` where those that took other colours lie: those figures when the
+    // frame repeats the picture's shapes, else wherever either frame drew.
+    QRect finishKeptFrame(bool repeatedShapes, const FigureBounds& recolored);
+    // The picture's figures, which the next kept frame is drawn over.
+    std::size_t keptFigures() const { return m_keptFigures; }
+    // The runs of the picture, in order, each as draw(run) takes it.
     template <class Visit>
     void forEachRun(Visit&& visit) const;
 
@@ -99,26 +104,6 @@ private:
     // Whether a frame's own figures are proved apart.
     enum class Arrangement { Apart, MayOverlap };
 
-    struct Bounds {
-        int left = INT_MAX;
-        int top = INT_MAX;
-        int right = INT_MIN;
-        int bottom = INT_MIN;
-
-        void include(const CanvasShape& shape) {
-            left = std::min(left, shape.left);
-            top = std::min(top, shape.top);
-            right = std::max(right, shape.right);
-            bottom = std::max(bottom, shape.bottom);
-        }
-        void include(const Bounds& other) {
-            left = std::min(left, other.left);
-            top = std::min(top, other.top);
-            right = std::max(right, other.right);
-            bottom = std::max(bottom, other.bottom);
-        }
-    };
-
     // Figures of a frame, the first of them and one past the last.
     struct Span {
         std::size_t begin, end;
@@ -138,7 +123,7 @@ private:
         std::size_t figures = 0;
         std::vector<RunPlace> runs;
         Arrangement arrangement = Arrangement::Apart;
-        Bounds bounds; // of its runs
+        FigureBounds bounds; // of its runs
     };
 
     bool onSurface(const CanvasShape& shape) const {
@@ -165,19 +150,20 @@ private:
     // repeats the frame before's rectangles; empty if none is.
     Span unlikeSpan(const RunPlace& place) const;
     template <class Draw>
-    Bounds drawFrame(Skip skip, Draw& draw);
+    FigureBounds drawFrame(Skip skip, Draw& draw);
     // Draws the run and includes in `changed` every figure of it that may change pixels.
     template <class Draw>
-    void drawRun(const RunPlace& place, Layout layout, Skip skip, Bounds& changed,
+    void drawRun(const RunPlace& place, Layout layout, Skip skip, FigureBounds& changed,
                  Draw& draw) const;
-    QRect endFrame(const Bounds& changed);
-    QRect clipped(const Bounds& bounds) const;
+    QRect endFrame(const FigureBounds& changed);
+    QRect clipped(const FigureBounds& bounds) const;
     void startFrame();
 
     const QSize m_surface;
     Frame m_previousFrame;
     Frame m_frame;
     bool m_frameOverflowed = false; // more figures than are recorded
+    std::size_t m_keptFigures = 0;
 };
 
 template <class Draw>
@@ -194,10 +180,10 @@ void FrameRecord::overflow(Skip skip, Draw&& draw) {
 }
 
 template <class Draw>
-FrameRecord::Bounds FrameRecord::drawFrame(Skip skip, Draw& draw) {
+FigureBounds FrameRecord::drawFrame(Skip skip, Draw& draw) {
     // The grid's frames have 1560 figures, in 40 runs: a run at a time.
     const Layout layout = layOut();
-    Bounds changed;
+    FigureBounds changed;
     for (const RunPlace& place : m_frame.runs) {
         drawRun(place, layout, skip, changed, draw);
     }
@@ -205,7 +191,7 @@ FrameRecord::Bounds FrameRecord::drawFrame(Skip skip, Draw& draw) {
 }
 
 template <class Draw>
-void FrameRecord::drawRun(const RunPlace& place, Layout layout, Skip skip, Bounds& changed,
+void FrameRecord::drawRun(const RunPlace& place, Layout layout, Skip skip, FigureBounds& changed,
                           Draw& draw) const {
     if (layout == Layout::Unrelated) {
         // The lefts grow along the run.
@@ -229,12 +215,7 @@ void FrameRecord::drawRun(const RunPlace& place, Layout layout, Skip skip, Bound
 
 template <class Visit>
 void FrameRecord::forEachRun(Visit&& visit) const {
-    for (const RunPlace& place : m_previousFrame.runs) {
-        const CanvasColors* const colors = &m_previousFrame.colors[place.begin];
-        const std::size_t figures = place.end - place.begin;
-        // Each one's colors equal to the next one's.
-        visit(Run{&m_previousFrame.shapes[place.begin], colors, figures,
-                  place.equalWidths &&
-                      std::memcmp(colors, colors + 1, (figures - 1) * sizeof(CanvasColors)) == 0});
+    for (const RunPlace& place : m_frame.runs) {
+        visit(runAt(place, place));
     }
 }

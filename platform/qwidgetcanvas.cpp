@@ -32,7 +32,7 @@ bool isWhole(qreal value) {
 QWidgetCanvas::QWidgetCanvas(QSize size, qreal ratio)
     : m_size(size.expandedTo(QSize(0, 0))), m_frames(m_size),
       m_edges(std::in_place, m_size, ratio) {
-    recordIntoFrame();
+    startFrame();
 }
 
 void QWidgetCanvas::setDevicePixelRatio(qreal ratio) {
@@ -40,19 +40,26 @@ void QWidgetCanvas::setDevicePixelRatio(qreal ratio) {
 }
 
 QRect QWidgetCanvas::finishFrame() {
+    // A frame that outgrew the record has more figures than any picture.
+    const bool repeatedShapes = !m_dropping && repeatsShapes();
     if (!m_dropping) {
         syncRecord();
     }
     m_dropping = false;
-    const QRect changed = m_frames.finishKeptFrame();
-    recordIntoFrame();
+    const QRect changed = m_frames.finishKeptFrame(repeatedShapes, recolored());
+    startFrame();
     return changed;
 }
 
 void QWidgetCanvas::clear() {
     m_dropping = false;
     m_frames.forget();
-    recordIntoFrame();
+    startFrame();
+}
+
+void QWidgetCanvas::startFrame() {
+    recordInto(m_frames.shapes(), m_frames.colors(), 0, m_frames.room());
+    repeatFrame(m_frames.keptFigures());
 }
 
 bool QWidgetCanvas::isBlank() const {

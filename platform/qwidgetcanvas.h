@@ -59,6 +59,8 @@ private:
     void recordIntoFrame() {
         recordInto(m_frames.shapes(), m_frames.colors(), m_frames.figures(), m_frames.room());
     }
+    // The next frame is drawn over the picture.
+    void startFrame();
     // The figures that fall in `clip`, device pixels of the image, whose (0, 0) shows the
     // logical point `origin` at the ratio.
     void write(QImage& image, QPoint origin, const QRect& clip, qreal ratio) const;

@@ -81,7 +81,43 @@ QString regionMismatch(const QImage& picture, const QImage& expected, const QReg
     return {};
 }
 
+// A rectangle and the brush it is filled with, the pen black.
+struct Figure {
+    QRect rect;
+    TColor brush;
+};
+using Figures = QList<Figure>;
+
+void draw(TCanvas& canvas, const Figures& figures) {
+    canvas.setPenColor(clBlack);
+    for (const Figure& figure : figures) {
+        canvas.setBrushColor(figure.brush);
+        canvas.Rectangle(figure.rect.left(), figure.rect.top(), figure.rect.right() + 1,
+                         figure.rect.bottom() + 1);
+    }
+}
+
+// A row of ten-pixel cells from the left edge down at `top`, each in its colour.
+Figures row(int top, std::initializer_list<TColor> brushes) {
+    Figures figures;
+    int left = 0;
+    for (const TColor brush : brushes) {
+        figures.append({QRect(left, top, 10, 10), brush});
+        left += 10;
+    }
+    return figures;
+}
+
+QImage painted(const QWidgetCanvas& canvas) {
+    QImage picture = untouchedImage(1.0);
+    QPainter painter(&picture);
+    canvas.paint(painter, QRect(QPoint(0, 0), SurfaceSize));
+    return picture;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Figures)
 
 class tst_QWidgetCanvas : public QObject {
     Q_OBJECT
@@ -92,6 +128,8 @@ private slots:
     void paintsThroughAnImageWhereItCannotWrite_data();
     void paintsThroughAnImageWhereItCannotWrite();
     void changedRect();
+    void frameDrawnOverThePictureShowsAlone_data();
+    void frameDrawnOverThePictureShowsAlone();
     void figuresPastTheRecordAreDropped();
     void badRatioIsRefused();
 };
@@ -204,6 +242,59 @@ void tst_QWidgetCanvas::changedRect() {
     QVERIFY(canvas.isBlank());
     DrawHistory(canvas, *walker);
     QCOMPARE(canvas.finishFrame(), GridArea);
+}
+
+void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone_data() {
+    QTest::addColumn<Figures>("before");
+    QTest::addColumn<Figures>("after");
+
+    const Figures cells = row(0, {clRed, clGray, clRed}) + row(10, {clGray, clGray, clRed});
+    Figures recolored = cells;
+    recolored[1].brush = clRed;
+    recolored[5].brush = clGray;
+    Figures shifted = cells;
+    shifted[3].rect.translate(200, 50); // parts from the picture's shapes in the middle
+    shifted[4].brush = clNavy;
+    Figures overlapping = cells;
+    overlapping.append({QRect(5, 5, 20, 10), clNavy}); // drawn last, over four cells
+
+    QTest::newRow("the same frame") << cells << cells;
+    QTest::newRow("two cells recoloured") << cells << recolored;
+    QTest::newRow("fewer figures, the same shapes first") << cells << cells.mid(0, 4);
+    QTest::newRow("more figures, the same shapes first") << cells.mid(0, 4) << cells;
+    QTest::newRow("parting from the picture's shapes") << cells << shifted;
+    QTest::newRow("a figure over others added") << cells << overlapping;
+    QTest::newRow("the figure over others gone") << overlapping << recolored;
+    QTest::newRow("nothing drawn") << cells << Figures();
+}
+
+void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone() {
+    QFETCH(Figures, before);
+    QFETCH(Figures, after);
+    QWidgetCanvas canvas(SurfaceSize, 1.0);
+    draw(canvas, before);
+    canvas.finishFrame();
+    const QImage shownBefore = painted(canvas);
+    draw(canvas, after);
+    const QRect changed = canvas.finishFrame();
+
+    QWidgetCanvas alone(SurfaceSize, 1.0);
+    draw(alone, after);
+    alone.finishFrame();
+    const QImage picture = painted(canvas);
+    QCOMPARE(picture, painted(alone));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != shownBefore.pixel(x, y)) {
+                QVERIFY2(
+                    changed.contains(x, y),
+                    qPrintable(
+                        QStringLiteral("(%1, %2) changed outside the changed rect").arg(x).arg(y)));
+            }
+        }
+    }
+    // Every row but one changes some pixel.
+    QCOMPARE(changed.isEmpty(), picture == shownBefore);
 }
 
 void tst_QWidgetCanvas::figuresPastTheRecordAreDropped() {
