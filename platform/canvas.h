@@ -35,11 +35,23 @@ struct FigureBounds {
     int right = INT_MIN;
     int bottom = INT_MIN;
 
+    // An edge is written only when it moves, which it seldom does for figures included in
+    // order. Written every time, the four stores are merged into one, and the next figure's
+    // reading of the edges waits for it to reach the cache: a full repaint took half as long
+    // again (measured).
     void include(const CanvasShape& shape) {
-        left = std::min(left, shape.left);
-        top = std::min(top, shape.top);
-        right = std::max(right, shape.right);
-        bottom = std::max(bottom, shape.bottom);
+        if (shape.left < left) {
+            left = shape.left;
+        }
+        if (shape.top < top) {
+            top = shape.top;
+        }
+        if (shape.right > right) {
+            right = shape.right;
+        }
+        if (shape.bottom > bottom) {
+            bottom = shape.bottom;
+        }
     }
     void include(const FigureBounds& other) {
         left = std::min(left, other.left);
