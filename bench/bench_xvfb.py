@@ -25,6 +25,7 @@ import argparse
 import contextlib
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -53,14 +54,6 @@ TARGETS = {  # Zorvelat / the stock window, at most
 }
 REFERENCE_TARGET = 1.3  # Zorvelat's CPU / the bare window's, at most
 
-# Control centres in client coordinates at 100 %: group box corner + panel corner + half the
-# panel's 160 x 50 size, from ui/formlayout.h.
-PANEL_CENTRES = {
-    "history": (21 + 10 + 80, 424 + 70 + 25),
-    "slow": (229 + 10 + 80, 424 + 20 + 25),
-    "fast": (229 + 10 + 80, 424 + 70 + 25),
-    "very fast": (229 + 10 + 80, 424 + 120 + 25),
-}
 VIEW_CLICKS = {"one cell": ["very fast"], "history": ["history", "very fast"]}
 
 
@@ -128,14 +121,15 @@ class Sample:
 class Screen:
     """What a display scale makes of the window: its size and its controls' places."""
 
-    def __init__(self, scale):
+    def __init__(self, scale, panel_centres):
         self.scale = scale
+        self.panel_centres = panel_centres
         self.client = tuple(device(length, scale) for length in CLIENT_SIZE)
         self.grid = tuple(device(length, scale) for length in GRID_SIZE)
         self.environment = {"QT_SCALE_FACTOR": f"{scale:g}"}
 
     def centre(self, caption):
-        return tuple(device(value, self.scale) for value in PANEL_CENTRES[caption])
+        return tuple(device(value, self.scale) for value in self.panel_centres[caption])
 
     def is_whole_frame(self, request):
         return request.is_frame() and request.covers(self.client)
@@ -216,6 +210,19 @@ def measure_rates(server, recorder, subject, screen, workdir):
             rates[speed] = ((len(frames) - 1) * 1000.0 / span_ms / STEPS_PER_SECOND[speed]
                             if span_ms > 0 else 0.0)
     return rates
+
+
+def panel_centres(stock_window, server):
+    """Each option panel's centre in the window at 100 %, by caption, as the stock window
+    reads it from the window's layout table."""
+    output = subprocess.run([stock_window, "--panel-centres"], env=server.client_environment(),
+                            capture_output=True, text=True, check=True,
+                            timeout=xsession.WAIT_SECONDS).stdout
+    centres = {}
+    for line in output.splitlines():
+        caption, x, y = line.split("\t")
+        centres[caption] = (int(x), int(y))
+    return centres
 
 
 def spread(values):
@@ -342,11 +349,12 @@ def main():
             subjects[(kind, view)] = Subject(f"{names[kind]}, \"{view}\"", [programs[kind][0]],
                                              programs[kind][1], view)
     order = list(subjects.values())
-    screens = [Screen(scale) for scale in scales]
-    samples = {screen.scale: {subject.name: [] for subject in order} for screen in screens}
 
     with tempfile.TemporaryDirectory(prefix="zorvelat-bench-") as workdir, \
             xsession.XServer(workdir, SCREEN_SIZE) as server:
+        centres = panel_centres(programs["stock"][0], server)
+        screens = [Screen(scale, centres) for scale in scales]
+        samples = {screen.scale: {subject.name: [] for subject in order} for screen in screens}
         recorder = xrecord.RequestRecorder(server.display)
         recorder.check_clock()
         try:
@@ -368,7 +376,7 @@ def main():
                         samples[screen.scale][subject.name].append(run_subject(
                             server, recorder, subject, screen, workdir, options))
             rates = measure_rates(server, recorder, subjects[("zorvelat", "one cell")],
-                                  Screen(1), workdir)
+                                  Screen(1, centres), workdir)
         finally:
             recorder.close()
         print(f"load average {load_average():.2f} at the end")

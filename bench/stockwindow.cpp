@@ -14,6 +14,7 @@
 #include "walker/walkerengine.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
@@ -27,6 +28,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <variant>
 
 namespace {
@@ -235,8 +237,34 @@ public:
 
 } // namespace
 
+// Each option panel's caption and its centre in the window, logical pixels, a line each: where
+// a benchmark clicks to choose it, in this window and in Zorvelat's.
+void printPanelCentres() {
+    for (const StockRow& row : StockLayout) {
+        if (row.shape == Shape::RadioButton) {
+            const QPoint corner =
+                StockLayout[row.group].geometry.topLeft() + row.geometry.topLeft();
+            std::printf("%s\t%d\t%d\n", row.caption, corner.x() + row.geometry.width() / 2,
+                        corner.y() + row.geometry.height() / 2);
+        }
+    }
+}
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Zorvelat's main window built from stock Qt widgets, for benchmarks."));
+    parser.addHelpOption();
+    const QCommandLineOption centres(
+        QStringLiteral("panel-centres"),
+        QStringLiteral("Prints each option panel's caption and centre in the window, and exits."));
+    parser.addOption(centres);
+    parser.process(application);
+    if (parser.isSet(centres)) {
+        printPanelCentres();
+        return 0;
+    }
     StockWindow window;
     window.show();
     return application.exec();
