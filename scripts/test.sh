@@ -71,11 +71,18 @@ sanitize() {
 # The font configuration is read on a thread of its own while QApplication starts: start-up
 # and a few steps, built with ThreadSanitizer, which ends the run at the first race.
 thread_sanitize() {
-    cmake -S . -B build-tsan -G Ninja -DZORVELAT_THREAD_SANITIZER=ON \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null &&
-        cmake --build build-tsan --parallel "$jobs" --target startup_steps &&
-        TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/ui/threadsanitizer.supp" \
-            ctest --test-dir build-tsan --output-on-failure -R '^startup_steps$'
+    mkdir -p build-tsan
+    if ! { cmake -S . -B build-tsan -G Ninja -DZORVELAT_THREAD_SANITIZER=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" &&
+        cmake --build build-tsan --parallel "$jobs" --target startup_steps; } \
+        >build-tsan/build.log 2>&1; then
+        tail -n 40 build-tsan/build.log
+        echo "the build of build-tsan failed (whole log: build-tsan/build.log)"
+        return 1
+    fi
+    echo "built build-tsan (log: build-tsan/build.log)"
+    TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/ui/threadsanitizer.supp" \
+        ctest --test-dir build-tsan --output-on-failure -R '^startup_steps$'
 }
 
 fuzz() {
