@@ -12,20 +12,21 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 // A rectangle as the canvas takes it down: its edges, and apart from them, so that a frame's
 // shapes and its colours can each be compared with another frame's at once, the colours it is
 // drawn in.
 struct CanvasShape {
     std::int32_t left, top, right, bottom;
-
-    bool operator==(const CanvasShape&) const = default;
 };
 struct CanvasColors {
     std::uint32_t pen, brush; // argb32()
-
-    bool operator==(const CanvasColors&) const = default;
 };
+// No padding, so that shapes and colors are equal exactly when their bytes are.
+static_assert(std::has_unique_object_representations_v<CanvasShape>);
+static_assert(std::has_unique_object_representations_v<CanvasColors>);
 
 // The smallest rectangle holding the shapes included, in the canvas's coordinates; none at
 // first.
@@ -82,8 +83,9 @@ public:
         const CanvasShape shape{left, top, right, bottom};
         const CanvasColors colors{m_pen, m_brush};
         if (m_next < m_repeatable) [[likely]] {
-            if (m_shapes[m_next] == shape) {
-                if (!(m_colors[m_next] == colors)) {
+            // Compared as bytes, which is one comparison of each.
+            if (std::memcmp(&m_shapes[m_next], &shape, sizeof shape) == 0) {
+                if (std::memcmp(&m_colors[m_next], &colors, sizeof colors) != 0) {
                     m_colors[m_next] = colors;
                     m_recolored.include(shape);
                 }

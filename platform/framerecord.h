@@ -22,10 +22,6 @@ public:
     // Bounds the record of a frame even when nobody ends frames; the grid draws 1560 a frame.
     static constexpr std::size_t MaxFiguresPerFrame = 1 << 16;
 
-    // No padding, so that shapes and colors are equal exactly when their bytes are.
-    static_assert(std::has_unique_object_representations_v<CanvasShape>);
-    static_assert(std::has_unique_object_representations_v<CanvasColors>);
-
     // Whether a frame leaves out the figures that the surface shows already, where its layout
     // allows, or draws every figure: the picture its calls make, step by step.
     enum class Skip { Shown, Nothing };
