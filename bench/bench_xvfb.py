@@ -7,7 +7,7 @@ time from exec to the first whole frame, the X requests each frame costs, reside
 and the steps per second on screen.
 
     python3 bench/bench_xvfb.py [--build-dir build] [--rounds 5] [--cpu-seconds 4]
-                                [--scales 1,2] [--memory-seconds 10]
+                                [--scales 1,2] [--memory-seconds 10] [--cpus LIST]
 
 The stock window (bench/stockwindow.cpp) is the same window written the ordinary way, with
 stock widgets and a grid widget that repaints its changed cells in paintEvent; the bare window
@@ -322,7 +322,21 @@ def main():
                         help="resident memory is read no earlier than this after the start")
     parser.add_argument("--scales", default="1,2",
                         help="display scales, as QT_SCALE_FACTOR takes them, comma-separated")
+    allowed = sorted(os.sched_getaffinity(0))
+    parser.add_argument("--cpus", default=",".join(map(str, allowed[-2:])),
+                        help="the processors that the X server, the programs and this script "
+                             "share, comma-separated (default: the last two this script may "
+                             "use), or 'any'")
     options = parser.parse_args()
+    if options.cpus != "any":
+        # A few processors for all: a program woken on another processor than the one its
+        # last step ran on finds its memory in none of that processor's caches, which would
+        # make every figure depend on where the scheduler put it among many. Two leave the
+        # program's start-up a second one, as a small desktop has.
+        cpus = {int(cpu) for cpu in options.cpus.split(",") if cpu.isdigit()}
+        if not cpus or len(cpus) != len(options.cpus.split(",")) or not cpus <= set(allowed):
+            parser.error(f"--cpus must be 'any' or some of the processors {allowed}")
+        os.sched_setaffinity(0, cpus)
     try:
         scales = [float(scale) for scale in options.scales.split(",")]
     except ValueError:
@@ -361,7 +375,9 @@ def main():
             print("Zorvelat against the stock Qt window bench_stock_window and the bare Qt "
                   "window bench_reference_window, on a private Xvfb, measured from outside")
             print(f"machine: {os.cpu_count()} cores, load average {load_average():.2f} at start "
-                  "(other work on the machine skews the figures)")
+                  "(other work on the machine skews the figures); " +
+                  ("not pinned" if options.cpus == "any"
+                   else f"all on processors {options.cpus}"))
             print(f"{options.rounds} rounds at each of the scales {options.scales}; in each, "
                   "fresh processes one after the other in a rotating order: a warm-up at "
                   f"\"very fast\" ({WARM_UP_SECONDS['one cell']} s, in \"history\" "
