@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <thread>
+#include <pthread.h>
 
 class QWidget;
 
@@ -21,11 +21,20 @@ void prepareWindowSystem();
 class FontConfigurationReader {
 public:
     FontConfigurationReader();
-    // Returns once the configuration is read; the destructor waits too.
+    FontConfigurationReader(const FontConfigurationReader&) = delete;
+    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+    // Waits, as wait() does.
+    ~FontConfigurationReader();
+    // Returns once the configuration is read.
     void wait();
 
 private:
-    std::jthread m_reading;
+    static void* read(void* reader);
+
+    void* m_fontconfig = nullptr;
+    int (*m_init)() = nullptr;
+    pthread_t m_thread{};
+    bool m_reading = false;
 };
 
 // Names, version, desktop file name, style, the user's language and locale; call once the
