@@ -15,9 +15,10 @@ void prepareWindowSystem();
 
 // Fontconfig reads the system's font configuration, some seventy XML files, the first time
 // anything asks for a font, and nothing else before the window's first frame takes as long.
-// This reads it on a thread of its own from construction, while QApplication connects to the
-// display, whenever that is safe (see application.cpp). Construct it just before the
-// QApplication, after prepareWindowSystem(), and wait() before building the window.
+// This reads it on a thread of its own from construction, on another processor than the
+// caller's where there is one, while QApplication connects to the display, whenever that is
+// safe (see application.cpp). Construct it just before the QApplication, after
+// prepareWindowSystem(), and wait() before building the window.
 class FontConfigurationReader {
 public:
     FontConfigurationReader();
