@@ -19,6 +19,8 @@
 
 #include <clocale>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 #include <vector>
 
 namespace {
@@ -190,15 +192,44 @@ FontConfigurationReader::FontConfigurationReader() {
     // Qt's own call finds it in place.
     std::setlocale(LC_ALL, "");
     // FcInit() is thread-safe, and Qt's own call finds the configuration it read.
-    m_reading = std::jthread([fontconfig, init] {
-        init();
+    m_fontconfig = fontconfig;
+    m_init = init;
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    // A scheduler may start a new thread on its parent's processor, where the thread takes it
+    // from main() for a whole time slice (4 ms and more, measured) before either moves to an
+    // idle one: where the program may run on more than one processor, the thread starts on
+    // another than main()'s.
+    cpu_set_t others;
+    const int current = sched_getcpu();
+    if (current >= 0 && sched_getaffinity(0, sizeof others, &others) == 0 &&
+        CPU_COUNT(&others) > 1) {
+        CPU_CLR(current, &others);
+        pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
+    }
+    m_reading = pthread_create(&m_thread, &attributes, &FontConfigurationReader::read, this) == 0 ||
+                pthread_create(&m_thread, nullptr, &FontConfigurationReader::read, this) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!m_reading) {
         dlclose(fontconfig);
-    });
+    }
+}
+
+FontConfigurationReader::~FontConfigurationReader() {
+    wait();
+}
+
+void* FontConfigurationReader::read(void* reader) {
+    const auto* const self = static_cast<const FontConfigurationReader*>(reader);
+    self->m_init();
+    dlclose(self->m_fontconfig);
+    return nullptr;
 }
 
 void FontConfigurationReader::wait() {
-    if (m_reading.joinable()) {
-        m_reading.join();
+    if (m_reading) {
+        pthread_join(m_thread, nullptr);
+        m_reading = false;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <thread>
+#include <pthread.h>
 
 class QWidget;
 
@@ -15,17 +15,27 @@ void prepareWindowSystem();
 
 // Fontconfig reads the system's font configuration, some seventy XML files, the first time
 // anything asks for a font, and nothing else before the window's first frame takes as long.
-// This reads it on a thread of its own from construction, while QApplication connects to the
-// display, whenever that is safe (see application.cpp). Construct it just before the
-// QApplication, after prepareWindowSystem(), and wait() before building the window.
+// This reads it on a thread of its own from construction, on another processor than the
+// caller's where there is one, while QApplication connects to the display, whenever that is
+// safe (see application.cpp). Construct it just before the QApplication, after
+// prepareWindowSystem(), and wait() before building the window.
 class FontConfigurationReader {
 public:
     FontConfigurationReader();
-    // Returns once the configuration is read; the destructor waits too.
+    FontConfigurationReader(const FontConfigurationReader&) = delete;
+    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+    // Waits, as wait() does.
+    ~FontConfigurationReader();
+    // Returns once the configuration is read.
     void wait();
 
 private:
-    std::jthread m_reading;
+    static void* read(void* reader);
+
+    void* m_fontconfig = nullptr;
+    int (*m_init)() = nullptr;
+    pthread_t m_thread{};
+    bool m_reading = false;
 };
 
 // Names, version, desktop file name, style, the user's language and locale; call once the
