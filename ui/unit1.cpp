@@ -10,6 +10,7 @@
 #include "toolkit/panelgroups.h"
 #include "ui/formaccessible.h"
 #include "ui/formlayout.h"
+#include "ui/groupboxlook.h"
 #include "ui/optionnames.h"
 #include "ui/shortcuts.h"
 #include "walker/gridviews.h"
@@ -44,20 +45,6 @@ namespace {
 
 constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
-
-// An etched frame whose top line runs through the middle of the caption, with the panels'
-// coordinates counted from the box's own top-left corner.
-// The title's background is the window's own colour, written out: a style sheet's
-// palette(window) is the style's grey, a shade off the window's.
-QString groupBoxStyle() {
-    return QStringLiteral(
-               "QGroupBox { border: 2px groove rgb(160, 160, 160); margin-top: 9px; }"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-               " left: 8px; padding: 0px 2px; background-color: rgb(%1, %2, %3); }")
-        .arg(clBtnFace.red)
-        .arg(clBtnFace.green)
-        .arg(clBtnFace.blue);
-}
 
 QFont arial(int pixels, bool bold = false) {
     QFont font(FormFonts::Family);
@@ -137,7 +124,7 @@ public:
         auto* box = m_form.createComponent<QGroupBox>(caption(), &m_form);
         box->setGeometry(m_row.geometry);
         box->setFont(arial(FormFonts::GroupBoxPixels, true));
-        box->setStyleSheet(groupBoxStyle());
+        setGroupBoxLook(*box);
         return m_form.*group.member = box;
     }
 
