@@ -52,7 +52,8 @@ public:
         if (picture == nullptr) {
             return {};
         }
-        const QPixmap read(picture->file);
+        // Read as an image: a pixmap read from a file would stay in Qt's pixmap cache.
+        const QPixmap read = QPixmap::fromImage(QImageReader(picture->file).read());
         return read.width() <= size.width() && read.height() <= size.height()
                    ? read
                    : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
