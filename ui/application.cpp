@@ -19,6 +19,9 @@
 
 #include <clocale>
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace {
@@ -154,6 +157,17 @@ protected:
 };
 
 } // namespace
+
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    // glibc raises the size from which a block gets a mapping of its own to that of the
+    // largest such block freed, and gives the top of its heap back only once twice as much is
+    // free there. The window icon's largest picture, 256 KiB while the window system takes it,
+    // would so leave every later block of up to that size in the heap, and the heap resident
+    // after they are freed. Set, the size stays at glibc's first one.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void prepareWindowSystem() {
     // On X11, Qt's shared-memory backing store waits for a round trip to the server before it
