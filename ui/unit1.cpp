@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -63,18 +64,19 @@ QImage readPng(const QString& path) {
 
 // The logo as the build scaled it for a box of that many device pixels, bare RGB pixels row
 // after row (see assets/scalepicture.cpp); null if the build did not scale it for that box.
+// The picture's pixels are the resource's unpacked bytes, which it keeps.
 QImage scaledLogo(QSize box) {
     const QResource resource(
         QStringLiteral(":/zorvelat/logo/%1x%2.rgb888").arg(box.width()).arg(box.height()));
-    const QByteArray pixels = resource.uncompressedData();
+    auto pixels = std::make_unique<QByteArray>(resource.uncompressedData());
     const qsizetype rowBytes = qsizetype(box.width()) * 3;
-    if (!resource.isValid() || pixels.size() != rowBytes * box.height()) {
+    if (!resource.isValid() || pixels->size() != rowBytes * box.height()) {
         return {};
     }
-    // A deep copy, so that the picture does not refer to the bytes after they are gone.
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), box.width(), box.height(),
-                  rowBytes, QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
+    uchar* const bits = reinterpret_cast<uchar*>(pixels->data());
+    return QImage(
+        bits, box.width(), box.height(), rowBytes, QImage::Format_RGB888,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels.release());
 }
 
 // A timer's Enabled and Interval as the handlers mean them: enabling a running timer, or
@@ -384,7 +386,9 @@ void TForm1::showLogo() {
         picture = readPng(QStringLiteral(":/zorvelat/logo.png"))
                       .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    QPixmap logo = QPixmap::fromImage(std::move(picture));
+    // In the picture's own format: three bytes a pixel where the screen's takes four, and
+    // painting it converts the few pixels it paints.
+    QPixmap logo = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
     logo.setDevicePixelRatio(ratio);
     Image1->setPixmap(logo);
 }
