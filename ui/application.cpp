@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QWidget>
 
@@ -226,6 +227,11 @@ void setUpApplication(const QString& style) {
     // One style on every desktop, so the window looks as designed everywhere, unless the user
     // asks for another.
     QApplication::setStyle(style.isEmpty() ? QStringLiteral("Fusion") : style);
+    // Qt's styles keep a picture of a button for every state and palette they have drawn it
+    // in, two or more for each of the window's buttons, 180 KiB apiece at 200 %; drawing a
+    // button again when it changes costs a fraction of a millisecond, and the window's own
+    // drawing keeps no pictures either.
+    QPixmapCache::setCacheLimit(0);
     // Qt's system locale writes 1,560 in the C locale, as American English does; the C
     // locale's own numbers have no grouping.
     if (QLocale::system().language() == QLocale::C) {
