@@ -165,7 +165,7 @@ void keepLargeBlocksMapped() {
     // largest such block freed, and gives the top of its heap back only once twice as much is
     // free there. The window icon's largest picture, 256 KiB while the window system takes it,
     // would so leave every later block of up to that size in the heap, and the heap resident
-    // after they are freed. Set, the size stays at glibc's first one.
+    // after they are freed. Set explicitly, the size stays at glibc's default.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
@@ -228,9 +228,9 @@ void setUpApplication(const QString& style) {
     // asks for another.
     QApplication::setStyle(style.isEmpty() ? QStringLiteral("Fusion") : style);
     // Qt's styles keep a picture of a button for every state and palette they have drawn it
-    // in, two or more for each of the window's buttons, 180 KiB apiece at 200 %; drawing a
-    // button again when it changes costs a fraction of a millisecond, and the window's own
-    // drawing keeps no pictures either.
+    // in, two or more for each of the window's buttons, 180 KiB apiece at 200 %, where a
+    // button is drawn again only when it changes; the window's own drawing keeps no pictures
+    // either.
     QPixmapCache::setCacheLimit(0);
     // Qt's system locale writes 1,560 in the C locale, as American English does; the C
     // locale's own numbers have no grouping.
