@@ -21,8 +21,9 @@
 #include <unistd.h>
 
 // Must run before QApplication exists; an explicit QT_QPA_PLATFORM (e.g. xcb) is respected,
-// and there the window system is prepared as main() prepares it.
+// and there the window system is prepared as main() prepares it, as is the memory.
 inline void preferOffscreenPlatform() {
+    keepLargeBlocksMapped();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

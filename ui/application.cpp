@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QWidget>
 
@@ -21,6 +22,9 @@
 #include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace {
@@ -54,7 +58,8 @@ public:
         if (picture == nullptr) {
             return {};
         }
-        const QPixmap read(picture->file);
+        // Read as an image: a pixmap read from a file would stay in Qt's pixmap cache.
+        const QPixmap read = QPixmap::fromImage(QImageReader(picture->file).read());
         return read.width() <= size.width() && read.height() <= size.height()
                    ? read
                    : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -156,6 +161,17 @@ protected:
 
 } // namespace
 
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    // glibc raises the size from which a block gets a mapping of its own to that of the
+    // largest such block freed, and gives the top of its heap back only once twice as much is
+    // free there. The window icon's largest picture, 256 KiB while the window system takes it,
+    // would so leave every later block of up to that size in the heap, and the heap resident
+    // after they are freed. Set explicitly, the size stays at glibc's default.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 void prepareWindowSystem() {
     // On X11, Qt's shared-memory backing store waits for a round trip to the server before it
     // paints over pixels it has sent and the server may still be reading, and every step of
@@ -242,6 +258,11 @@ void setUpApplication(const QString& style) {
     // One style on every desktop, so the window looks as designed everywhere, unless the user
     // asks for another.
     QApplication::setStyle(style.isEmpty() ? QStringLiteral("Fusion") : style);
+    // Qt's styles keep a picture of a button for every state and palette they have drawn it
+    // in, two or more for each of the window's buttons, 180 KiB apiece at 200 %, where a
+    // button is drawn again only when it changes; the window's own drawing keeps no pictures
+    // either.
+    QPixmapCache::setCacheLimit(0);
     // Qt's system locale writes 1,560 in the C locale, as American English does; the C
     // locale's own numbers have no grouping.
     if (QLocale::system().language() == QLocale::C) {

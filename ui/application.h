@@ -10,6 +10,10 @@
 
 class QWidget;
 
+// Blocks of memory as large as a picture get mappings of their own, which go back to the
+// system when they are freed; call first in main().
+void keepLargeBlocksMapped();
+
 // What the window system must know before the QApplication exists; call just before it.
 void prepareWindowSystem();
 

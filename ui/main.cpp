@@ -24,6 +24,7 @@ constexpr int exitUsage = 2;
 } // namespace
 
 int main(int argc, char* argv[]) {
+    keepLargeBlocksMapped();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -10,6 +10,7 @@
 #include "toolkit/panelgroups.h"
 #include "ui/formaccessible.h"
 #include "ui/formlayout.h"
+#include "ui/groupboxlook.h"
 #include "ui/optionnames.h"
 #include "ui/shortcuts.h"
 #include "walker/gridviews.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -44,20 +46,6 @@ namespace {
 
 constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
-
-// An etched frame whose top line runs through the middle of the caption, with the panels'
-// coordinates counted from the box's own top-left corner.
-// The title's background is the window's own colour, written out: a style sheet's
-// palette(window) is the style's grey, a shade off the window's.
-QString groupBoxStyle() {
-    return QStringLiteral(
-               "QGroupBox { border: 2px groove rgb(160, 160, 160); margin-top: 9px; }"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-               " left: 8px; padding: 0px 2px; background-color: rgb(%1, %2, %3); }")
-        .arg(clBtnFace.red)
-        .arg(clBtnFace.green)
-        .arg(clBtnFace.blue);
-}
 
 QFont arial(int pixels, bool bold = false) {
     QFont font(FormFonts::Family);
@@ -76,18 +64,19 @@ QImage readPng(const QString& path) {
 
 // The logo as the build scaled it for a box of that many device pixels, bare RGB pixels row
 // after row (see assets/scalepicture.cpp); null if the build did not scale it for that box.
+// The picture's pixels are the resource's unpacked bytes, which it keeps.
 QImage scaledLogo(QSize box) {
     const QResource resource(
         QStringLiteral(":/zorvelat/logo/%1x%2.rgb888").arg(box.width()).arg(box.height()));
-    const QByteArray pixels = resource.uncompressedData();
+    auto pixels = std::make_unique<QByteArray>(resource.uncompressedData());
     const qsizetype rowBytes = qsizetype(box.width()) * 3;
-    if (!resource.isValid() || pixels.size() != rowBytes * box.height()) {
+    if (!resource.isValid() || pixels->size() != rowBytes * box.height()) {
         return {};
     }
-    // A deep copy, so that the picture does not refer to the bytes after they are gone.
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), box.width(), box.height(),
-                  rowBytes, QImage::Format_RGB888)
-        .convertToFormat(QImage::Format_RGB32);
+    uchar* const bits = reinterpret_cast<uchar*>(pixels->data());
+    return QImage(
+        bits, box.width(), box.height(), rowBytes, QImage::Format_RGB888,
+        [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, pixels.release());
 }
 
 // A timer's Enabled and Interval as the handlers mean them: enabling a running timer, or
@@ -137,7 +126,7 @@ public:
         auto* box = m_form.createComponent<QGroupBox>(caption(), &m_form);
         box->setGeometry(m_row.geometry);
         box->setFont(arial(FormFonts::GroupBoxPixels, true));
-        box->setStyleSheet(groupBoxStyle());
+        setGroupBoxLook(*box);
         return m_form.*group.member = box;
     }
 
@@ -397,7 +386,9 @@ void TForm1::showLogo() {
         picture = readPng(QStringLiteral(":/zorvelat/logo.png"))
                       .scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    QPixmap logo = QPixmap::fromImage(std::move(picture));
+    // In the picture's own format: three bytes a pixel where the screen's takes four, and
+    // painting it converts the few pixels it paints.
+    QPixmap logo = QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
     logo.setDevicePixelRatio(ratio);
     Image1->setPixmap(logo);
 }

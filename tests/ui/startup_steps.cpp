@@ -21,6 +21,7 @@ constexpr int Steps = 20;
 } // namespace
 
 int main(int argc, char* argv[]) {
+    keepLargeBlocksMapped();
     prepareWindowSystem();
     FontConfigurationReader fonts;
     QApplication application(argc, argv);

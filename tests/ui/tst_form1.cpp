@@ -43,6 +43,8 @@ private slots:
     void startLookOfThePanels_data();
     void startLookOfThePanels();
     void groupTitlesOnTheWindowBackground();
+    void groupFramesAreEtched_data();
+    void groupFramesAreEtched();
     void builtFromTheLayout_data();
     void builtFromTheLayout();
     void componentListIsInCreationOrder();
@@ -148,6 +150,44 @@ void tst_Form1::groupTitlesOnTheWindowBackground() {
     for (const QGroupBox* group : {m_form->group_visib, m_form->group_speed, m_form->group_angle}) {
         const QPoint padding = group->mapTo(m_form.get(), QPoint(9, 1));
         QCOMPARE(picture.pixel(padding), rgb(clBtnFace));
+    }
+}
+
+void tst_Form1::groupFramesAreEtched_data() {
+    // Negative coordinates count from the box's right or bottom edge. The frame's light line
+    // is the window's colour.
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("above the top line") << QPoint(-20, 8) << false;
+    QTest::newRow("top line") << QPoint(-20, 9) << true;
+    QTest::newRow("under the top line") << QPoint(-20, 10) << false;
+    QTest::newRow("left line") << QPoint(0, 60) << true;
+    QTest::newRow("inside the left line") << QPoint(1, 60) << false;
+    QTest::newRow("right line") << QPoint(-1, 60) << false;
+    QTest::newRow("inside the right line") << QPoint(-2, 60) << true;
+    QTest::newRow("bottom line") << QPoint(60, -1) << false;
+    QTest::newRow("inside the bottom line") << QPoint(60, -2) << true;
+    QTest::newRow("top-left corner") << QPoint(0, 9) << true;
+    QTest::newRow("top-right corner") << QPoint(-1, 9) << true;
+    QTest::newRow("inside the top-right corner") << QPoint(-2, 10) << false;
+    QTest::newRow("bottom-left corner") << QPoint(0, -1) << true;
+    QTest::newRow("inside the bottom-left corner") << QPoint(1, -2) << false;
+    QTest::newRow("bottom-right corner") << QPoint(-1, -1) << false;
+    QTest::newRow("inside the bottom-right corner") << QPoint(-2, -2) << true;
+    QTest::newRow("top line left of the caption") << QPoint(7, 9) << true;
+    QTest::newRow("the caption's padding") << QPoint(8, 9) << false;
+}
+
+void tst_Form1::groupFramesAreEtched() {
+    QFETCH(QPoint, at);
+    QFETCH(bool, dark);
+    const QImage picture = grabbed(*m_form);
+    for (const QGroupBox* group : {m_form->group_visib, m_form->group_speed, m_form->group_angle}) {
+        const QPoint inBox(at.x() < 0 ? group->width() + at.x() : at.x(),
+                           at.y() < 0 ? group->height() + at.y() : at.y());
+        QCOMPARE(picture.pixel(group->mapTo(m_form.get(), inBox)),
+                 dark ? qRgb(160, 160, 160) : rgb(clBtnFace));
     }
 }
 
