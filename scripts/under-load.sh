@@ -4,9 +4,9 @@
 # Runs test stages again and again beside a load on the processors and memory, to show that
 # the suite's verdict does not depend on how busy the machine is:
 #   under-load.sh [--runs N] [--load stress|build|none] [--two-cores] [STAGE...]
-# STAGE is one of test.sh's stages (build, sanitize, fuzz, format; all by default). The load is
-# Debian's stress-ng on every processor the runs use (--load stress, the default), or the
-# project built from scratch over and over in build-load/ (--load build). --two-cores runs
+# STAGE is one of test.sh's stages (build, sanitize, tsan, fuzz, format; all by default). The
+# load is Debian's stress-ng on every processor the runs use (--load stress, the default), or
+# the project built from scratch over and over in build-load/ (--load build). --two-cores runs
 # the stages and the load on processors 0 and 1 only, as on a small CI machine. Prints each
 # run's verdict and time; each run's output stays in build-load/run-K.log.
 set -euo pipefail
