@@ -148,7 +148,11 @@ void QWidgetCanvas::drawOnto(QImage& image, QRect area, qreal ratio) const {
 }
 
 void QWidgetCanvas::write(QImage& image, QPoint origin, const QRect& clip, qreal ratio) const {
-    const DeviceEdges* const found = edgesAt(ratio);
+    // A frame is drawn over the picture in place: one left unfinished (a view that threw, say)
+    // may have written shapes over the picture's that its runs no longer describe, and until a
+    // frame is finished the runs are not read.
+    const bool pictureIntact = !m_dropping && repeatsShapes();
+    const DeviceEdges* const found = pictureIntact ? edgesAt(ratio) : nullptr;
     if (found == nullptr) {
         return;
     }

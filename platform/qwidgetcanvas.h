@@ -46,7 +46,8 @@ public:
     // Draws the picture's figures that fall in `region` (logical pixels) with the painter,
     // which paints on the widget or on a copy of it: straight into the device pixels of its
     // image, within what the painter may touch, at the image's ratio; through an image of the
-    // region painted as an image, on any other device or with a transformed painter.
+    // region painted as an image, on any other device or with a transformed painter. While a
+    // frame that parts from the picture's shapes is unfinished, nothing is drawn.
     void paint(QPainter& painter, const QRegion& region) const;
 
     // The picture of the logical area drawn onto the image, which holds `ratio` device pixels

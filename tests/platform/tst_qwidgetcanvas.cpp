@@ -130,6 +130,7 @@ private slots:
     void changedRect();
     void frameDrawnOverThePictureShowsAlone_data();
     void frameDrawnOverThePictureShowsAlone();
+    void unfinishedFrameIsNotPainted();
     void figuresPastTheRecordAreDropped();
     void badRatioIsRefused();
 };
@@ -295,6 +296,30 @@ void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone() {
     }
     // Every row but one changes some pixel.
     QCOMPARE(changed.isEmpty(), picture == shownBefore);
+}
+
+void tst_QWidgetCanvas::unfinishedFrameIsNotPainted() {
+    const auto walker = walkedAbout();
+    QWidgetCanvas canvas(SurfaceSize, 1.0);
+    DrawHistory(canvas, *walker);
+    canvas.finishFrame();
+    const QImage picture = painted(canvas);
+
+    // Unfinished, as when a view throws: recolouring in place leaves the picture's runs true.
+    canvas.setBrushColor(clNavy);
+    canvas.Rectangle(0, 0, 10, 10);
+    const QImage partly = painted(canvas);
+    QCOMPARE(partly.pixel(5, 5), rgb(clNavy));
+    QCOMPARE(partly.copy(10, 0, 410, 430), picture.copy(10, 0, 410, 430));
+    // A figure far wider than the cell it replaces, inside a run the picture holds.
+    canvas.Rectangle(10, 0, 5000, 10);
+    QCOMPARE(painted(canvas), untouchedImage(1.0));
+
+    DrawHistory(canvas, *walker);
+    QVERIFY(!canvas.finishFrame().isEmpty());
+    DrawHistory(canvas, *walker);
+    canvas.finishFrame();
+    QCOMPARE(painted(canvas), picture);
 }
 
 void tst_QWidgetCanvas::figuresPastTheRecordAreDropped() {
