@@ -41,7 +41,6 @@ FrameRecord::Layout FrameRecord::layOut() {
         // The same runs and the same arrangement as the frame before.
         std::swap(m_frame.runs, m_previousFrame.runs);
         m_frame.arrangement = m_previousFrame.arrangement;
-        m_frame.bounds = m_previousFrame.bounds;
         return m_frame.arrangement == Arrangement::Apart ? Layout::RepeatedApart : Layout::Repeated;
     }
     findRuns();
@@ -122,7 +121,6 @@ FrameRecord::Span FrameRecord::unlikeSpan(const RunPlace& place) const {
 }
 
 QRect FrameRecord::finishKeptFrame(bool repeatedShapes, const FigureBounds& recolored) {
-    m_frameOverflowed = false;
     if (repeatedShapes && m_frame.figures == m_keptFigures && m_keptFigures > 0) {
         // The same runs as before, in other colours where recolored.
         return clipped(recolored);
@@ -160,8 +158,6 @@ QRect FrameRecord::clipped(const FigureBounds& bounds) const {
 
 void FrameRecord::forget() {
     m_previousFrame.figures = 0;
-    m_previousFrame.runs.clear();
-    m_previousFrame.bounds = FigureBounds();
     m_keptFigures = 0;
     startFrame();
 }

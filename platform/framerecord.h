@@ -119,7 +119,7 @@ private:
         std::size_t figures = 0;
         std::vector<RunPlace> runs;
         Arrangement arrangement = Arrangement::Apart;
-        FigureBounds bounds; // of its runs
+        FigureBounds bounds; // of its runs, which a kept frame needs
     };
 
     bool onSurface(const CanvasShape& shape) const {
