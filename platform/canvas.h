@@ -24,6 +24,14 @@ struct CanvasShape {
 struct CanvasColors {
     std::uint32_t pen, brush; // argb32()
 };
+// Figures of a picture that lie side by side in order: each starts where the one before ends,
+// and is as high as the first and as wide (right - left, modulo 2^32). A frame drawn over the
+// picture is compared with these rather than with the picture's shapes, which it then never
+// reads (see TCanvas::repeatFrame()).
+struct ShapeStretch {
+    CanvasShape first;
+    std::size_t end; // one past its last figure in the picture's order
+};
 // No padding, so that shapes and colors are equal exactly when their bytes are.
 static_assert(std::has_unique_object_representations_v<CanvasShape>);
 static_assert(std::has_unique_object_representations_v<CanvasColors>);
@@ -80,26 +88,30 @@ public:
     // inside with the brush: right and bottom lie outside the figure, so rectangles that share
     // an edge coordinate do not overlap. A rectangle with no pixels draws nothing.
     void Rectangle(int left, int top, int right, int bottom) {
-        const CanvasShape shape{left, top, right, bottom};
-        const CanvasColors colors{m_pen, m_brush};
         if (m_next < m_repeatable) [[likely]] {
-            // Compared as bytes, which is one comparison of each.
-            if (std::memcmp(&m_shapes[m_next], &shape, sizeof shape) == 0) {
+            if (left == m_expectedLeft && top == m_expectedTop && bottom == m_expectedBottom &&
+                std::uint32_t(right) - std::uint32_t(left) == m_expectedWidth) {
+                const CanvasColors colors{m_pen, m_brush};
+                // Compared as bytes, which is one comparison.
                 if (std::memcmp(&m_colors[m_next], &colors, sizeof colors) != 0) {
                     m_colors[m_next] = colors;
-                    m_recolored.include(shape);
+                    m_recolored.include(CanvasShape{left, top, right, bottom});
                 }
-                ++m_next;
+                if (++m_next == m_stretchEnd) [[unlikely]] {
+                    expectNextStretch();
+                } else {
+                    m_expectedLeft = right;
+                }
                 return;
             }
-            // The frame parts from the one before here: the rest is taken down as it comes.
+            // The frame parts from the picture here: the rest is taken down as it comes.
             m_repeatable = m_next;
         }
         if (m_next == m_room) [[unlikely]] {
             makeRoom();
         }
-        m_shapes[m_next] = shape;
-        m_colors[m_next] = colors;
+        m_shapes[m_next] = CanvasShape{left, top, right, bottom};
+        m_colors[m_next] = CanvasColors{m_pen, m_brush};
         ++m_next;
     }
 
@@ -121,13 +133,18 @@ protected:
     std::size_t recordNext() const { return m_next; }
 
     // Called before the frame's first figure: the storage holds the `figures` of the frame
-    // before. Each figure is then compared with the one it meets there, and while their shapes
-    // are alike, only colours that differ are written. A step changes a cell or two: the
-    // frame is read once where it would be written and compared again, and its memory, gone
-    // cold in the pause between steps, is what a step waits for.
-    void repeatFrame(std::size_t figures) {
+    // before, which lie in `stretches`, in order. Each figure is then compared with the one it
+    // meets there, and while their shapes are alike, only colours that differ are written. A
+    // step changes a cell or two: the frame is read once where it would be written, and its
+    // memory, gone cold in the pause between steps, is what a step waits for. The shapes are
+    // compared with the stretches, a few dozen where the picture has 1560 shapes.
+    void repeatFrame(std::size_t figures, const ShapeStretch* stretches) {
         m_repeatable = m_next == 0 ? std::min(figures, m_room) : 0;
         m_recolored = {};
+        m_stretch = stretches;
+        if (m_repeatable > 0) {
+            expectStretch();
+        }
     }
     // Since repeatFrame(), every figure so far had the shape of the one it met: figures up to
     // recordNext() repeat the frame before's shapes.
@@ -139,15 +156,38 @@ protected:
     virtual void makeRoom() = 0;
 
 private:
+    void expectStretch() {
+        const CanvasShape& first = m_stretch->first;
+        m_expectedLeft = first.left;
+        m_expectedTop = first.top;
+        m_expectedBottom = first.bottom;
+        m_expectedWidth = std::uint32_t(first.right) - std::uint32_t(first.left);
+        m_stretchEnd = m_stretch->end;
+    }
+    void expectNextStretch() {
+        if (m_next < m_repeatable) {
+            ++m_stretch;
+            expectStretch();
+        }
+    }
+
     // Kept apart, so that the compiler cannot read both with one load: that load would wait
     // for both stores to reach the cache, where each of two loads takes its value from its
-    // own store.
+    // own store. The same holds for the expected left edge, written by nearly every figure.
     std::uint32_t m_pen = argb32(clBlack);
     CanvasShape* m_shapes = nullptr;
     CanvasColors* m_colors = nullptr;
     std::size_t m_next = 0;
     std::size_t m_room = 0;
     std::size_t m_repeatable = 0; // figures before it are the frame before's, to compare with
+    std::int32_t m_expectedLeft = 0;
     std::uint32_t m_brush = argb32(clWhite);
+    // The shape figure m_next must have to repeat the frame before's: the stretch holding it
+    // continues up to m_stretchEnd.
+    const ShapeStretch* m_stretch = nullptr;
+    std::size_t m_stretchEnd = 0;
+    std::int32_t m_expectedTop = 0;
+    std::int32_t m_expectedBottom = 0;
+    std::uint32_t m_expectedWidth = 0;
     FigureBounds m_recolored;
 };

@@ -127,10 +127,32 @@ QRect FrameRecord::finishKeptFrame(bool repeatedShapes, const FigureBounds& reco
     }
     // What the picture showed gives way to the background where this frame draws nothing.
     FigureBounds changed = m_keptFigures > 0 ? m_frame.bounds : FigureBounds();
+    // Until its stretches are found, in case that runs out of memory, the next frame is drawn
+    // over nothing.
+    m_keptFigures = 0;
     findRuns();
     changed.include(m_frame.bounds);
+    findKeptStretches();
     m_keptFigures = m_frame.figures;
     return clipped(changed);
+}
+
+void FrameRecord::findKeptStretches() {
+    m_keptStretches.clear();
+    const CanvasShape* const shapes = m_frame.shapes.data();
+    for (std::size_t index = 0; index < m_frame.figures;) {
+        const CanvasShape& first = shapes[index];
+        const std::uint32_t width = std::uint32_t(first.right) - std::uint32_t(first.left);
+        for (++index; index < m_frame.figures; ++index) {
+            const CanvasShape& shape = shapes[index];
+            if (shape.left != shapes[index - 1].right || shape.top != first.top ||
+                shape.bottom != first.bottom ||
+                std::uint32_t(shape.right) - std::uint32_t(shape.left) != width) {
+                break;
+            }
+        }
+        m_keptStretches.push_back({first, index});
+    }
 }
 
 QRect FrameRecord::endFrame(const FigureBounds& changed) {

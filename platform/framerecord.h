@@ -71,8 +71,12 @@ public:
     // met and `recolored` where those that took other colours lie: those figures when the
     // frame repeats the picture's shapes, else wherever either frame drew.
     QRect finishKeptFrame(bool repeatedShapes, const FigureBounds& recolored);
-    // The picture's figures, which the next kept frame is drawn over.
+    // The picture's figures, which the next kept frame is drawn over, and the stretches they
+    // lie in.
     std::size_t keptFigures() const { return m_keptFigures; }
+    const ShapeStretch* keptStretches() const { return m_keptStretches.data(); }
+    std::size_t keptStretchCount() const { return m_keptStretches.size(); }
+    const CanvasColors* keptColors() const { return m_frame.colors.data(); }
     // The runs of the picture, in order, each as draw(run) takes it.
     template <class Visit>
     void forEachRun(Visit&& visit) const;
@@ -152,6 +156,7 @@ private:
     void drawRun(const RunPlace& place, Layout layout, Skip skip, FigureBounds& changed,
                  Draw& draw) const;
     QRect endFrame(const FigureBounds& changed);
+    void findKeptStretches();
     QRect clipped(const FigureBounds& bounds) const;
     void startFrame();
 
@@ -160,6 +165,7 @@ private:
     Frame m_frame;
     bool m_frameOverflowed = false; // more figures than are recorded
     std::size_t m_keptFigures = 0;
+    std::vector<ShapeStretch> m_keptStretches;
 };
 
 template <class Draw>

@@ -51,6 +51,20 @@ QRect QWidgetCanvas::finishFrame() {
     return changed;
 }
 
+void QWidgetCanvas::fetchPicture() const {
+    std::uint32_t sum = 0;
+    const auto touch = [&sum](const void* memory, std::size_t bytes) {
+        const auto* const words = static_cast<const std::uint32_t*>(memory);
+        for (std::size_t word = 0; word < bytes / sizeof *words; word += 64 / sizeof *words) {
+            sum += words[word];
+        }
+    };
+    touch(m_frames.keptColors(), m_frames.keptFigures() * sizeof(CanvasColors));
+    touch(m_frames.keptStretches(), m_frames.keptStretchCount() * sizeof(ShapeStretch));
+    // The sum is not wanted, only the reading.
+    asm volatile("" : : "r"(sum));
+}
+
 void QWidgetCanvas::clear() {
     m_dropping = false;
     m_frames.forget();
@@ -59,7 +73,7 @@ void QWidgetCanvas::clear() {
 
 void QWidgetCanvas::startFrame() {
     recordInto(m_frames.shapes(), m_frames.colors(), 0, m_frames.room());
-    repeatFrame(m_frames.keptFigures());
+    repeatFrame(m_frames.keptFigures(), m_frames.keptStretches());
 }
 
 bool QWidgetCanvas::isBlank() const {

@@ -258,6 +258,19 @@ void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone_data() {
     shifted[4].brush = clNavy;
     Figures overlapping = cells;
     overlapping.append({QRect(5, 5, 20, 10), clNavy}); // drawn last, over four cells
+    // Shapes that start where the one before ends but are not its like.
+    Figures taller = cells;
+    taller[4].rect.setBottom(taller[4].rect.bottom() + 5);
+    Figures wider = cells;
+    wider[1].rect.setRight(wider[1].rect.right() + 4);
+    Figures rowGoingOn = cells;
+    rowGoingOn[3].rect.moveTo(30, 0);
+    const Figures uneven{{QRect(0, 30, 10, 10), clRed},  {QRect(10, 30, 25, 10), clGray},
+                         {QRect(35, 30, 0, 10), clRed},  {QRect(35, 30, 5, 10), clGray},
+                         {QRect(40, 30, 10, 10), clRed}, {QRect(50, 30, 10, 10), clGray}};
+    Figures unevenRecolored = uneven;
+    unevenRecolored[3].brush = clRed;
+    unevenRecolored[5].brush = clRed;
 
     QTest::newRow("the same frame") << cells << cells;
     QTest::newRow("two cells recoloured") << cells << recolored;
@@ -267,6 +280,10 @@ void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone_data() {
     QTest::newRow("a figure over others added") << cells << overlapping;
     QTest::newRow("the figure over others gone") << overlapping << recolored;
     QTest::newRow("nothing drawn") << cells << Figures();
+    QTest::newRow("a figure as wide but higher") << cells << taller;
+    QTest::newRow("a figure wider, over the next") << cells << wider;
+    QTest::newRow("a row going on where the picture's turns") << cells << rowGoingOn;
+    QTest::newRow("uneven widths and no pixels, recoloured") << uneven << unevenRecolored;
 }
 
 void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone() {
