@@ -374,13 +374,23 @@ int main(int argc, char** argv) {
     // tick's time, against back to back, and against after busy waiting as long, which keeps
     // the core to the thread without letting it idle.
     // Writing far more memory than any cache holds shows what cold caches alone cost.
-    const std::vector<PauseFigure> pauses = measureAfterPauses(tick, repaint);
-    std::printf("\none tick and step in \"one cell\" after a pause of one \"very fast\" interval "
-                "(%d ms),\n%d ticks each, taking turns in groups of %d; median / the median back "
-                "to back (%.1f us):\n",
-                PauseMilliseconds, PauseTicks, PauseTicksPerTurn, pauses.front().microseconds);
-    for (const PauseFigure& pause : pauses) {
-        std::printf("  %6.2f   %s\n", pause.microseconds / pauses.front().microseconds, pause.what);
+    const struct {
+        const char* name;
+        TPanel* panel;
+    } views[] = {{"one cell", form.visib_1}, {"history", form.visib_2}};
+    for (const auto& view : views) {
+        click(view.panel);
+        const std::vector<PauseFigure> pauses = measureAfterPauses(tick, repaint);
+        std::printf("\none tick and step in \"%s\" after a pause of one \"very fast\" interval "
+                    "(%d ms),\n%d ticks each, taking turns in groups of %d; median / the median "
+                    "back to back (%.1f us):\n",
+                    view.name, PauseMilliseconds, PauseTicks, PauseTicksPerTurn,
+                    pauses.front().microseconds);
+        for (const PauseFigure& pause : pauses) {
+            std::printf("  %6.2f   %-50s %6.1f us\n",
+                        pause.microseconds / pauses.front().microseconds, pause.what,
+                        pause.microseconds);
+        }
     }
     return EXIT_SUCCESS;
 }

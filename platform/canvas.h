@@ -89,8 +89,15 @@ public:
     // an edge coordinate do not overlap. A rectangle with no pixels draws nothing.
     void Rectangle(int left, int top, int right, int bottom) {
         if (m_next < m_repeatable) [[likely]] {
-            if (left == m_expectedLeft && top == m_expectedTop && bottom == m_expectedBottom &&
-                std::uint32_t(right) - std::uint32_t(left) == m_expectedWidth) {
+            // Figure m_next of the stretch, where each is as wide as the first (modulo 2^32).
+            const std::uint32_t expectedLeft =
+                m_expectedLeft + std::uint32_t(m_next - m_stretchBegin) * m_expectedWidth;
+            // One branch rather than four.
+            const std::uint32_t unlike =
+                (std::uint32_t(left) ^ expectedLeft) | (std::uint32_t(top) ^ m_expectedTop) |
+                (std::uint32_t(bottom) ^ m_expectedBottom) |
+                ((std::uint32_t(right) - std::uint32_t(left)) ^ m_expectedWidth);
+            if (unlike == 0) {
                 const CanvasColors colors{m_pen, m_brush};
                 // Compared as bytes, which is one comparison.
                 if (std::memcmp(&m_colors[m_next], &colors, sizeof colors) != 0) {
@@ -99,8 +106,6 @@ public:
                 }
                 if (++m_next == m_stretchEnd) [[unlikely]] {
                     expectNextStretch();
-                } else {
-                    m_expectedLeft = right;
                 }
                 return;
             }
@@ -158,9 +163,10 @@ protected:
 private:
     void expectStretch() {
         const CanvasShape& first = m_stretch->first;
-        m_expectedLeft = first.left;
-        m_expectedTop = first.top;
-        m_expectedBottom = first.bottom;
+        m_expectedLeft = std::uint32_t(first.left);
+        m_stretchBegin = m_next;
+        m_expectedTop = std::uint32_t(first.top);
+        m_expectedBottom = std::uint32_t(first.bottom);
         m_expectedWidth = std::uint32_t(first.right) - std::uint32_t(first.left);
         m_stretchEnd = m_stretch->end;
     }
@@ -173,21 +179,22 @@ private:
 
     // Kept apart, so that the compiler cannot read both with one load: that load would wait
     // for both stores to reach the cache, where each of two loads takes its value from its
-    // own store. The same holds for the expected left edge, written by nearly every figure.
+    // own store.
     std::uint32_t m_pen = argb32(clBlack);
     CanvasShape* m_shapes = nullptr;
     CanvasColors* m_colors = nullptr;
     std::size_t m_next = 0;
     std::size_t m_room = 0;
     std::size_t m_repeatable = 0; // figures before it are the frame before's, to compare with
-    std::int32_t m_expectedLeft = 0;
     std::uint32_t m_brush = argb32(clWhite);
     // The shape figure m_next must have to repeat the frame before's: the stretch holding it
     // continues up to m_stretchEnd.
     const ShapeStretch* m_stretch = nullptr;
+    std::size_t m_stretchBegin = 0;
     std::size_t m_stretchEnd = 0;
-    std::int32_t m_expectedTop = 0;
-    std::int32_t m_expectedBottom = 0;
+    std::uint32_t m_expectedLeft = 0; // of the stretch's first figure
+    std::uint32_t m_expectedTop = 0;
+    std::uint32_t m_expectedBottom = 0;
     std::uint32_t m_expectedWidth = 0;
     FigureBounds m_recolored;
 };
