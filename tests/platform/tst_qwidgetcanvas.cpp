@@ -13,6 +13,7 @@
 #include <QPicture>
 #include <QTest>
 
+#include <climits>
 #include <stdexcept>
 
 namespace {
@@ -271,6 +272,13 @@ void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone_data() {
     Figures unevenRecolored = uneven;
     unevenRecolored[3].brush = clRed;
     unevenRecolored[5].brush = clRed;
+    // As wide as the int range allows: its width wraps around in 32 bits.
+    const Figures widest = Figures{{QRect(QPoint(INT_MIN, 40), QPoint(INT_MAX - 1, 49)), clNavy}} +
+                           row(50, {clRed, clGray}) +
+                           Figures{{QRect(QPoint(INT_MIN + 7, 60), QPoint(-1, 69)), clGray}};
+    Figures widestRecolored = widest;
+    widestRecolored[0].brush = clRed;
+    widestRecolored[3].brush = clNavy;
 
     QTest::newRow("the same frame") << cells << cells;
     QTest::newRow("two cells recoloured") << cells << recolored;
@@ -284,6 +292,7 @@ void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone_data() {
     QTest::newRow("a figure wider, over the next") << cells << wider;
     QTest::newRow("a row going on where the picture's turns") << cells << rowGoingOn;
     QTest::newRow("uneven widths and no pixels, recoloured") << uneven << unevenRecolored;
+    QTest::newRow("figures to the ends of the int range, recoloured") << widest << widestRecolored;
 }
 
 void tst_QWidgetCanvas::frameDrawnOverThePictureShowsAlone() {
