@@ -6,10 +6,12 @@
 #include "ui/translations.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QLocale>
 #include <QPainter>
@@ -18,10 +20,14 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -159,6 +165,30 @@ protected:
     }
 };
 
+// Starts a thread on another processor than the caller's; false, with no thread, where the
+// program may run on only one or the thread cannot start. A scheduler may start a new thread
+// on its parent's processor, where the thread takes it from main() for a whole time slice
+// (4 ms and more, measured) before either moves to an idle one.
+bool startOnAnotherProcessor(pthread_t& thread, void* (*run)(void*), void* argument) {
+    cpu_set_t others;
+    const int current = sched_getcpu();
+    if (current < 0 || sched_getaffinity(0, sizeof others, &others) != 0 ||
+        CPU_COUNT(&others) < 2) {
+        return false;
+    }
+    CPU_CLR(current, &others);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    const bool started = pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0 &&
+                         pthread_create(&thread, &attributes, run, argument) == 0;
+    pthread_attr_destroy(&attributes);
+    return started;
+}
+
+// What one call maps of a backing store: enough that the calls cost little beside the
+// mapping, little enough that finish() waits little for the thread's last one.
+constexpr qsizetype BackingStorePart = 128 * 1024;
+
 } // namespace
 
 void keepLargeBlocksMapped() {
@@ -210,22 +240,8 @@ FontConfigurationReader::FontConfigurationReader() {
     // FcInit() is thread-safe, and Qt's own call finds the configuration it read.
     m_fontconfig = fontconfig;
     m_init = init;
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    // A scheduler may start a new thread on its parent's processor, where the thread takes it
-    // from main() for a whole time slice (4 ms and more, measured) before either moves to an
-    // idle one: where the program may run on more than one processor, the thread starts on
-    // another than main()'s.
-    cpu_set_t others;
-    const int current = sched_getcpu();
-    if (current >= 0 && sched_getaffinity(0, sizeof others, &others) == 0 &&
-        CPU_COUNT(&others) > 1) {
-        CPU_CLR(current, &others);
-        pthread_attr_setaffinity_np(&attributes, sizeof others, &others);
-    }
-    m_reading = pthread_create(&m_thread, &attributes, &FontConfigurationReader::read, this) == 0 ||
+    m_reading = startOnAnotherProcessor(m_thread, &FontConfigurationReader::read, this) ||
                 pthread_create(&m_thread, nullptr, &FontConfigurationReader::read, this) == 0;
-    pthread_attr_destroy(&attributes);
     if (!m_reading) {
         dlclose(fontconfig);
     }
@@ -246,6 +262,66 @@ void FontConfigurationReader::wait() {
     if (m_reading) {
         pthread_join(m_thread, nullptr);
         m_reading = false;
+    }
+}
+
+BackingStorePages::BackingStorePages(QWidget& window) {
+    // A top-level widget's backing store comes with its window system window.
+    window.winId();
+    QBackingStore* const store = window.backingStore();
+    if (store == nullptr) {
+        return;
+    }
+    // Qt makes it as large as the window at its first paint and keeps it while the size does.
+    store->resize(window.size());
+    // The paint device is the backing store's picture only while it is being painted.
+    store->beginPaint(QRegion());
+    const QPaintDevice* const device = store->paintDevice();
+    if (device != nullptr && device->devType() == QInternal::Image) {
+        const auto& picture = *static_cast<const QImage*>(device);
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(picture.constBits());
+        const std::uintptr_t first = (start + page - 1) / page * page;
+        const std::uintptr_t end = (start + std::uintptr_t(picture.sizeInBytes())) / page * page;
+        if (end > first) {
+            m_first = reinterpret_cast<std::byte*>(first);
+            m_bytes = qsizetype(end - first);
+            m_parts = (m_bytes + BackingStorePart - 1) / BackingStorePart;
+        }
+    }
+    store->endPaint();
+    if (m_parts > 1) {
+        m_mapping = startOnAnotherProcessor(m_thread, &BackingStorePages::mapOnThread, this);
+    }
+}
+
+BackingStorePages::~BackingStorePages() {
+    finish();
+}
+
+void* BackingStorePages::mapOnThread(void* pages) {
+    static_cast<BackingStorePages*>(pages)->mapParts();
+    return nullptr;
+}
+
+void BackingStorePages::mapParts() {
+    for (qsizetype part; (part = m_nextPart.fetch_add(1, std::memory_order_relaxed)) < m_parts;) {
+        const qsizetype offset = part * BackingStorePart;
+        // Mapped writable, as a write maps them, and nothing is written: what the picture
+        // holds stays as it is.
+        if (madvise(m_first + offset, std::size_t(std::min(BackingStorePart, m_bytes - offset)),
+                    MADV_POPULATE_WRITE) != 0) {
+            // A system without it (Linux before 5.14) leaves the pages to the first fill.
+            m_nextPart.store(m_parts, std::memory_order_relaxed);
+        }
+    }
+}
+
+void BackingStorePages::finish() {
+    mapParts();
+    if (m_mapping) {
+        pthread_join(m_thread, nullptr);
+        m_mapping = false;
     }
 }
 

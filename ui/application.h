@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
+#include <atomic>
+#include <cstddef>
 #include <pthread.h>
 
 class QWidget;
@@ -40,6 +43,35 @@ private:
     int (*m_init)() = nullptr;
     pthread_t m_thread{};
     bool m_reading = false;
+};
+
+// A window's first frame begins with Qt filling its backing store, a picture of the whole
+// window in device pixels (6.6 MiB at 200 %), in fresh memory that the system maps page by
+// page as the fill first writes it: that takes longer than drawing all of the window's
+// controls. This makes the backing store before the window is shown and maps its pages ahead,
+// on a thread of its own from construction, started on another processor than the caller's,
+// while show() runs, and on the caller's as well once it calls finish(). Construct it for a
+// window that is about to be shown for the first time, show it, then finish().
+class BackingStorePages {
+public:
+    explicit BackingStorePages(QWidget& window);
+    BackingStorePages(const BackingStorePages&) = delete;
+    BackingStorePages& operator=(const BackingStorePages&) = delete;
+    // Finishes, as finish() does.
+    ~BackingStorePages();
+    // Maps what the thread has not yet mapped; returns once every page is mapped.
+    void finish();
+
+private:
+    static void* mapOnThread(void* pages);
+    void mapParts();
+
+    std::byte* m_first = nullptr;
+    qsizetype m_bytes = 0;
+    qsizetype m_parts = 0;
+    std::atomic<qsizetype> m_nextPart{0};
+    pthread_t m_thread{};
+    bool m_mapping = false;
 };
 
 // Names, version, desktop file name, style, the user's language and locale; call once the

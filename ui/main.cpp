@@ -79,6 +79,8 @@ int main(int argc, char* argv[]) {
     }
     setWindowIconOncePainted(*form);
     quitWhenClosed(*form);
+    BackingStorePages pages(*form);
     form->show();
+    pages.finish();
     return application->exec();
 }

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The program's start-up as main() makes it, the font configuration read on a thread of its
-// own while QApplication starts, then the window shown and a few steps taken. Built with
-// ThreadSanitizer (scripts/test.sh tsan), it shows that the reading thread races with nothing
-// the program does meanwhile; ThreadSanitizer ends the run with a report if it does.
+// own while QApplication starts, the backing store's pages mapped on another while the window
+// is shown, then a few steps taken. Built with ThreadSanitizer (scripts/test.sh tsan), it
+// shows that neither thread races with anything the program does meanwhile; ThreadSanitizer
+// ends the run with a report if one does.
 #include "ui/application.h"
 #include "ui/unit1.h"
 #include "walker/walkfigures.h"
@@ -29,7 +30,9 @@ int main(int argc, char* argv[]) {
     setUpApplication();
 
     TForm1 form;
+    BackingStorePages pages(form);
     form.show();
+    pages.finish();
     QCoreApplication::processEvents();
     for (int step = 0; step < Steps; ++step) {
         form.Func_Start();
