@@ -91,12 +91,12 @@ public:
         if (m_next < m_repeatable) [[likely]] {
             // Figure m_next of the stretch, where each is as wide as the first (modulo 2^32).
             const std::uint32_t expectedLeft =
-                m_expectedLeft + std::uint32_t(m_next - m_stretchBegin) * m_expectedWidth;
+                m_stretchLeft + std::uint32_t(m_next - m_stretchBegin) * m_stretchWidth;
             // One branch rather than four.
             const std::uint32_t unlike =
-                (std::uint32_t(left) ^ expectedLeft) | (std::uint32_t(top) ^ m_expectedTop) |
-                (std::uint32_t(bottom) ^ m_expectedBottom) |
-                ((std::uint32_t(right) - std::uint32_t(left)) ^ m_expectedWidth);
+                (std::uint32_t(left) ^ expectedLeft) | (std::uint32_t(top) ^ m_stretchTop) |
+                (std::uint32_t(bottom) ^ m_stretchBottom) |
+                ((std::uint32_t(right) - std::uint32_t(left)) ^ m_stretchWidth);
             if (unlike == 0) {
                 const CanvasColors colors{m_pen, m_brush};
                 // Compared as bytes, which is one comparison.
@@ -140,9 +140,9 @@ protected:
     // Called before the frame's first figure: the storage holds the `figures` of the frame
     // before, which lie in `stretches`, in order. Each figure is then compared with the one it
     // meets there, and while their shapes are alike, only colours that differ are written. A
-    // step changes a cell or two: the frame is read once where it would be written, and its
-    // memory, gone cold in the pause between steps, is what a step waits for. The shapes are
-    // compared with the stretches, a few dozen where the picture has 1560 shapes.
+    // step changes a cell or two, and the memory it reads, gone cold in the pause between
+    // steps, is what it waits for: the shapes are compared with the stretches, a few dozen
+    // where the picture has 1560 shapes, and only the colours are read where they lie.
     void repeatFrame(std::size_t figures, const ShapeStretch* stretches) {
         m_repeatable = m_next == 0 ? std::min(figures, m_room) : 0;
         m_recolored = {};
@@ -163,11 +163,11 @@ protected:
 private:
     void expectStretch() {
         const CanvasShape& first = m_stretch->first;
-        m_expectedLeft = std::uint32_t(first.left);
+        m_stretchLeft = std::uint32_t(first.left);
         m_stretchBegin = m_next;
-        m_expectedTop = std::uint32_t(first.top);
-        m_expectedBottom = std::uint32_t(first.bottom);
-        m_expectedWidth = std::uint32_t(first.right) - std::uint32_t(first.left);
+        m_stretchTop = std::uint32_t(first.top);
+        m_stretchBottom = std::uint32_t(first.bottom);
+        m_stretchWidth = std::uint32_t(first.right) - std::uint32_t(first.left);
         m_stretchEnd = m_stretch->end;
     }
     void expectNextStretch() {
@@ -187,14 +187,14 @@ private:
     std::size_t m_room = 0;
     std::size_t m_repeatable = 0; // figures before it are the frame before's, to compare with
     std::uint32_t m_brush = argb32(clWhite);
-    // The shape figure m_next must have to repeat the frame before's: the stretch holding it
-    // continues up to m_stretchEnd.
+    // The stretch that figure m_next must repeat a shape of: its first figure's place, edges
+    // and width, and where it ends.
     const ShapeStretch* m_stretch = nullptr;
     std::size_t m_stretchBegin = 0;
     std::size_t m_stretchEnd = 0;
-    std::uint32_t m_expectedLeft = 0; // of the stretch's first figure
-    std::uint32_t m_expectedTop = 0;
-    std::uint32_t m_expectedBottom = 0;
-    std::uint32_t m_expectedWidth = 0;
+    std::uint32_t m_stretchLeft = 0;
+    std::uint32_t m_stretchTop = 0;
+    std::uint32_t m_stretchBottom = 0;
+    std::uint32_t m_stretchWidth = 0;
     FigureBounds m_recolored;
 };
