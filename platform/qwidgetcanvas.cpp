@@ -3,6 +3,8 @@
 // The picture of the last frame, drawn where a widget is painted.
 #include "platform/qwidgetcanvas.h"
 
+#include "platform/cachelines.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -52,17 +54,8 @@ QRect QWidgetCanvas::finishFrame() {
 }
 
 void QWidgetCanvas::fetchPicture() const {
-    std::uint32_t sum = 0;
-    const auto touch = [&sum](const void* memory, std::size_t bytes) {
-        const auto* const words = static_cast<const std::uint32_t*>(memory);
-        for (std::size_t word = 0; word < bytes / sizeof *words; word += 64 / sizeof *words) {
-            sum += words[word];
-        }
-    };
-    touch(m_frames.keptColors(), m_frames.keptFigures() * sizeof(CanvasColors));
-    touch(m_frames.keptStretches(), m_frames.keptStretchCount() * sizeof(ShapeStretch));
-    // The sum is not wanted, only the reading.
-    asm volatile("" : : "r"(sum));
+    readCacheLines(m_frames.keptColors(), m_frames.keptFigures() * sizeof(CanvasColors));
+    readCacheLines(m_frames.keptStretches(), m_frames.keptStretchCount() * sizeof(ShapeStretch));
 }
 
 void QWidgetCanvas::clear() {

@@ -36,10 +36,9 @@ public:
     // first FrameRecord::MaxFiguresPerFrame figures; any after them are dropped.
     QRect finishFrame();
 
-    // Reads the memory that the next frame, drawn over the picture, is compared with, a word
-    // of each cache line. Between steps it goes cold: asked for at once, its lines arrive
-    // together, where the frame's own reading has only a few on the way at a time, and a step
-    // took half as long again (measured after 5 ms pauses).
+    // Reads ahead the memory that the next frame, drawn over the picture, is compared with
+    // (see readCacheLines()): without it a step took half as long again (measured after 5 ms
+    // pauses).
     void fetchPicture() const;
 
     // The picture is the background alone, until the next frame is finished; figures drawn

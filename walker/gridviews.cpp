@@ -3,6 +3,8 @@
 // The one-cell and history views of the grid.
 #include "walker/gridviews.h"
 
+#include "platform/cachelines.h"
+
 namespace {
 
 constexpr TColor CellOutline = clBlack;
@@ -39,21 +41,12 @@ void DrawOneCell(TCanvas& canvas, const WalkerState& state) {
 void DrawHistory(TCanvas& canvas, const WalkerState& state) {
     // The view reads the counts row by row, while each column's lie together in memory: each
     // count of a row on a cache line of its own, which the pause between steps leaves cold.
-    // Read first a word of each line, all at once, the lines come in together rather than a
-    // few at a time, which was a third of the view's time after a pause; prefetch hints
-    // brought them at half that pace (measured).
-    constexpr std::int32_t CountsPerCacheLine = 64 / sizeof(std::int32_t);
+    // Read ahead, the lines come in together, which was a third of the view's time after a
+    // pause (measured).
     const std::int32_t rows = state.GridRows;
-    std::uint32_t sum = 0;
     for (std::int32_t column = 0; column < state.GridCols && rows > 0; ++column) {
-        const auto& counts = state.Visits[column];
-        for (std::int32_t row = 0; row < rows; row += CountsPerCacheLine) {
-            sum += std::uint32_t(counts[row]);
-        }
-        sum += std::uint32_t(counts[rows - 1]);
+        readCacheLines(state.Visits[column].data(), std::size_t(rows) * sizeof(std::int32_t));
     }
-    // The sum is not wanted, only the reading.
-    asm volatile("" : : "r"(sum));
     drawGrid(canvas, state, [&state](std::int32_t column, std::int32_t row) {
         return state.Visits[column][row] > 0;
     });
