@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Cost of a full repaint of the grid as the window makes it, its views' calls and the widget
 // canvas painting the changed cells into an image of the window's size, against one QPainter
-// fill of the same 390 x 400 area on such an image, and against a plain std::fill of the same
+// fill of the same 390 x 400 area of that image, and against a plain std::fill of the same
 // pixels, the floor of any repaint. Every repaint frame must write all 1560 cells: frames
 // alternate between a walk that has marked every cell and a fresh walk with none marked.
 //
@@ -43,6 +43,8 @@ public:
         : m_canvas(SurfaceSize, 1.0), m_walks{&marked, &fresh} {
         m_window.fill(qRgb(240, 240, 240));
     }
+
+    QImage& window() { return m_window; }
 
     // Paints one frame and returns the rectangle it changed.
     QRect frame() {
@@ -140,8 +142,11 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    QImage surface(SurfaceSize, QImage::Format_RGB32);
-    surface.fill(FillColors[0]);
+    // The fills write the pixels that the repaint writes: an image of their own would be in
+    // the caches when the repaint's was not, or the other way round, and which one it was
+    // moved the ratio by a third (measured). Every repaint frame writes every cell, whatever
+    // the fills left.
+    QImage& surface = windowRepainter.window();
     unsigned fills = 0;
     unsigned plainFills = 0;
     TakingDownCanvas takingDown{std::size_t(cells)};
