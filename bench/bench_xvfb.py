@@ -14,16 +14,21 @@ stock widgets and a grid widget that repaints its changed cells in paintEvent; t
 (bench/referencewindow.cpp) is the least a Qt window can do at "very fast". At each display
 scale, every round starts fresh processes one after the other, in an order that rotates from
 round to round: the bare window, and the stock window and Zorvelat each in "one cell" and in
-"history". "history" runs on the "45" walk from step 1700 on, where no step finds a new cell:
-the views still make every call, and the picture does not change. Each figure is a ratio
-against the other program in the same round, or against the rate asked for. Nothing runs
-inside the programs: CPU comes from /proc, and the X server's RECORD extension shows every
-request that a program sends, when the server receives it.
+"history", for start-up, X requests and memory. For CPU, each round then runs Zorvelat, the
+stock window and the bare window at once, side by side, in one view after the other, and lets
+one run at a time in turns of half a second while the others are stopped: all three see the
+same phases of the machine, which programs run one after the other do not. "history" runs on
+the "45" walk from step 1700 on, where no step finds a new cell: the views still make every
+call, and the picture does not change. Each figure is a ratio against the other program in the
+same round, or against the rate asked for. Nothing runs inside the programs: CPU comes from
+/proc, and the X server's RECORD extension shows every request that a program sends, when the
+server receives it.
 """
 
 import argparse
 import contextlib
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -36,14 +41,18 @@ import xsession  # noqa: E402  (the e2e tests' private Xvfb and xdotool driving)
 
 CLIENT_SIZE = (658, 629)
 GRID_SIZE = (390, 400)
-# Room for the window at 200 %.
-SCREEN_SIZE = "2560x1600"
+# Room for three windows side by side at 200 %.
+SCREEN_SIZE = "4000x1600"
 RECORD_SECONDS = 1.0
+# CPU is measured in turns: a program runs for a turn while the others are stopped, and its
+# first steps after it goes on again are left out.
+TURN_SECONDS = 0.5
+SETTLE_SECONDS = 0.05
 STEPS_PER_SECOND = {"slow": 1, "fast": 20, "very fast": 200}
 # How many steps each speed's rate is measured over, from the first one seen.
 RATE_INTERVALS = {"slow": 5, "fast": 60, "very fast": 400}
 # "history" measures from step 1700 of the "45" walk: it finds its 780 cells by step 1560 or
-# so, and no further one until step 2800, after this benchmark's steps.
+# so, and no further one until step 2800, after this benchmark's steps (--cpu-seconds up to 5).
 WARM_UP_SECONDS = {"one cell": 0.5, "history": 8.5}
 
 TARGETS = {  # Zorvelat / the stock window, at most
@@ -55,6 +64,8 @@ TARGETS = {  # Zorvelat / the stock window, at most
 REFERENCE_TARGET = 1.3  # Zorvelat's CPU / the bare window's, at most
 
 VIEW_CLICKS = {"one cell": ["very fast"], "history": ["history", "very fast"]}
+CPU_KINDS = ["zorvelat", "stock", "bare"]
+CPU_NAMES = {"zorvelat": "Zorvelat", "stock": "the stock window", "bare": "the bare window"}
 
 
 def device(length, scale):
@@ -107,15 +118,21 @@ class Sample:
 
     def __init__(self):
         self.startup_ms = 0.0
-        self.program_share = 0.0
-        self.server_share = 0.0
         self.frames_per_second = 0.0
         self.requests_per_frame = {}
         self.resident_kib = 0
         self.anonymous_kib = 0
 
+
+class CpuShare:
+    """The CPU of a program and of the X server while it ran, each over the time it ran."""
+
+    def __init__(self, program, server):
+        self.program = program
+        self.server = server
+
     def together(self):
-        return self.program_share + self.server_share
+        return self.program + self.server
 
 
 class Screen:
@@ -175,18 +192,55 @@ def run_subject(server, recorder, subject, screen, workdir, options):
             kind: sum(request.kind == kind for request in recorder.requests) / max(1, frames)
             for kind in xrecord.REQUEST_KINDS}
 
-        pid, server_pid = program.process.pid, server.process.pid
-        program_before, server_before = cpu_nanoseconds(pid), cpu_nanoseconds(server_pid)
-        wall_before = time.monotonic_ns()
-        time.sleep(options.cpu_seconds)
-        program_after, server_after = cpu_nanoseconds(pid), cpu_nanoseconds(server_pid)
-        wall = time.monotonic_ns() - wall_before
-        sample.program_share = (program_after - program_before) / wall
-        sample.server_share = (server_after - server_before) / wall
-
         time.sleep(max(0.0, exec_time + options.memory_seconds - time.monotonic()))
-        sample.resident_kib, sample.anonymous_kib = resident_kib(pid)
+        sample.resident_kib, sample.anonymous_kib = resident_kib(program.process.pid)
     return sample
+
+
+def shares_in_turns(server, subjects, view, screen, workdir, options):
+    """The CPU shares of subjects running at once, side by side, at "very fast" in the view:
+    one runs for a turn while the others are stopped, in their order, until each has run for
+    options.cpu_seconds. The X server works only for the one running."""
+    with contextlib.ExitStack() as stack:
+        processes = []
+        for place, subject in enumerate(subjects):
+            program = stack.enter_context(xsession.Program(
+                server, subject.command, subject.window_class, workdir, screen.environment))
+            window = program.window()
+            left = place * (screen.client[0] + 16)
+            window.xdotool("windowmove", window.id, left, 0)
+            deadline = time.monotonic() + xsession.WAIT_SECONDS
+            while window.geometry()[:2] != (left, 0):
+                if time.monotonic() > deadline:
+                    raise RuntimeError(f"{subject.name}: the window did not move")
+                time.sleep(xsession.POLL_SECONDS)
+            for caption in subject.clicks:
+                window.click(*screen.centre(caption))
+            # Stopped until all are going, so that each has walked as far when it is measured.
+            program.process.send_signal(signal.SIGSTOP)
+            processes.append(program.process)
+        for process in processes:
+            process.send_signal(signal.SIGCONT)
+        time.sleep(WARM_UP_SECONDS[view])
+        for process in processes:
+            process.send_signal(signal.SIGSTOP)
+
+        program_ns, server_ns, wall_ns = ([0] * len(subjects) for _ in range(3))
+        turns = max(1, round(options.cpu_seconds / TURN_SECONDS))
+        for turn in range(turns * len(subjects)):
+            index = turn % len(subjects)
+            pid, server_pid = processes[index].pid, server.process.pid
+            processes[index].send_signal(signal.SIGCONT)
+            time.sleep(SETTLE_SECONDS)
+            program_before, server_before = cpu_nanoseconds(pid), cpu_nanoseconds(server_pid)
+            wall_before = time.monotonic_ns()
+            time.sleep(TURN_SECONDS)
+            program_ns[index] += cpu_nanoseconds(pid) - program_before
+            server_ns[index] += cpu_nanoseconds(server_pid) - server_before
+            wall_ns[index] += time.monotonic_ns() - wall_before
+            processes[index].send_signal(signal.SIGSTOP)
+        return [CpuShare(program_ns[index] / wall_ns[index], server_ns[index] / wall_ns[index])
+                for index in range(len(subjects))]
 
 
 def measure_rates(server, recorder, subject, screen, workdir):
@@ -237,7 +291,7 @@ def verdict(value, target):
     return f"<= {target:g}: {'met' if value <= target else 'MISSED'}"
 
 
-def report_scale(screen, subjects, samples, options):
+def report_scale(screen, subjects, samples, shares, options):
     """Prints one display scale's figures; subjects are the bare window, then the stock
     window's and Zorvelat's for each view."""
     bare = samples[subjects["bare"].name]
@@ -245,23 +299,25 @@ def report_scale(screen, subjects, samples, options):
           f"window {screen.client[0]} x {screen.client[1]} device pixels")
 
     print("\nCPU at \"very fast\" of the program and of the X server, Zorvelat's divided by the "
-          "other window's in the same round (median, lowest-highest over the rounds):")
-    for name in subjects:
-        share = statistics.median(sample.together() for sample in samples[subjects[name].name])
-        print(f"  ({subjects[name].name}: {100 * share:.2f} % of one core together, the median)")
+          "other window's in the same turns (median, lowest-highest over the rounds):")
+    for view in VIEW_CLICKS:
+        for kind in CPU_KINDS:
+            share = statistics.median(s.together() for s in shares[view][kind])
+            print(f"  (\"{view}\": {CPU_NAMES[kind]} {100 * share:.2f} % of one core together, "
+                  "the median)")
     print(f"  {'':36} {'program':>17} {'X server':>17} {'together':>17}   target")
     for view in VIEW_CLICKS:
-        mine = samples[subjects[("zorvelat", view)].name]
-        for other, target in ((("stock", view), TARGETS[view]), ("bare", REFERENCE_TARGET)):
-            theirs = samples[subjects[other].name]
+        mine = shares[view]["zorvelat"]
+        for other, target in (("stock", TARGETS[view]), ("bare", REFERENCE_TARGET)):
+            theirs = shares[view][other]
             cells = []
-            for share in (lambda s: s.program_share, lambda s: s.server_share, Sample.together):
+            for share in (lambda s: s.program, lambda s: s.server, CpuShare.together):
                 if not all(share(b) for b in theirs):
                     cells.append("(no CPU)")  # the X server, when the picture never changes
                     continue
                 cells.append(figure([share(a) / share(b) for a, b in zip(mine, theirs)]))
             together = statistics.median(a.together() / b.together() for a, b in zip(mine, theirs))
-            label = f"\"{view}\" / {subjects[other].name}"
+            label = f"\"{view}\" / {CPU_NAMES[other]}"
             print(f"  {label:36} {cells[0]:>17} {cells[1]:>17} {cells[2]:>17}   "
                   f"{verdict(together, target)}")
 
@@ -341,10 +397,11 @@ def main():
         scales = [float(scale) for scale in options.scales.split(",")]
     except ValueError:
         scales = []
-    if options.rounds < 1 or options.cpu_seconds <= 0 or not scales or \
+    if options.rounds < 1 or not 0 < options.cpu_seconds <= 5 or not scales or \
             any(scale <= 0 or scale > 2 for scale in scales):
-        parser.error("--rounds must be at least 1, --cpu-seconds above 0, and --scales "
-                     "numbers above 0 and at most 2")
+        # Past 5 s of CPU the "history" walk would find new cells while it is measured.
+        parser.error("--rounds must be at least 1, --cpu-seconds above 0 and at most 5, and "
+                     "--scales numbers above 0 and at most 2")
     build = os.path.abspath(options.build_dir)
     programs = {
         "zorvelat": (os.path.join(build, "ui", "zorvelat"), "zorvelat"),
@@ -356,12 +413,12 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build first (bash scripts/build.sh build)")
 
-    names = {"zorvelat": "Zorvelat", "stock": "the stock window", "bare": "the bare window"}
-    subjects = {"bare": Subject(names["bare"], [programs["bare"][0]], programs["bare"][1], None)}
+    subjects = {"bare": Subject(CPU_NAMES["bare"], [programs["bare"][0]], programs["bare"][1],
+                                None)}
     for kind in ("stock", "zorvelat"):
         for view in VIEW_CLICKS:
-            subjects[(kind, view)] = Subject(f"{names[kind]}, \"{view}\"", [programs[kind][0]],
-                                             programs[kind][1], view)
+            subjects[(kind, view)] = Subject(f"{CPU_NAMES[kind]}, \"{view}\"",
+                                             [programs[kind][0]], programs[kind][1], view)
     order = list(subjects.values())
 
     with tempfile.TemporaryDirectory(prefix="zorvelat-bench-") as workdir, \
@@ -369,6 +426,8 @@ def main():
         centres = panel_centres(programs["stock"][0], server)
         screens = [Screen(scale, centres) for scale in scales]
         samples = {screen.scale: {subject.name: [] for subject in order} for screen in screens}
+        shares = {screen.scale: {view: {kind: [] for kind in CPU_KINDS} for view in VIEW_CLICKS}
+                  for screen in screens}
         recorder = xrecord.RequestRecorder(server.display)
         recorder.check_clock()
         try:
@@ -382,7 +441,8 @@ def main():
                   "fresh processes one after the other in a rotating order: a warm-up at "
                   f"\"very fast\" ({WARM_UP_SECONDS['one cell']} s, in \"history\" "
                   f"{WARM_UP_SECONDS['history']} s), {RECORD_SECONDS} s of X requests "
-                  f"recorded, {options.cpu_seconds} s of CPU")
+                  f"recorded; then in each view the three at once after the same warm-up, "
+                  f"{options.cpu_seconds} s of CPU each in turns of {TURN_SECONDS} s")
             if os.environ.get("QT_XCB_NO_MITSHM"):
                 print("QT_XCB_NO_MITSHM is set: no program uses MIT-SHM")
             for round_number in range(options.rounds):
@@ -391,6 +451,14 @@ def main():
                     for subject in order[turn:] + order[:turn]:
                         samples[screen.scale][subject.name].append(run_subject(
                             server, recorder, subject, screen, workdir, options))
+                    for view in VIEW_CLICKS:
+                        # The order of the windows and of the turns rotates too.
+                        kinds = CPU_KINDS[turn % 3:] + CPU_KINDS[:turn % 3]
+                        running = [subjects["bare"] if kind == "bare" else subjects[(kind, view)]
+                                   for kind in kinds]
+                        for kind, share in zip(kinds, shares_in_turns(
+                                server, running, view, screen, workdir, options)):
+                            shares[screen.scale][view][kind].append(share)
             rates = measure_rates(server, recorder, subjects[("zorvelat", "one cell")],
                                   Screen(1, centres), workdir)
         finally:
@@ -398,7 +466,7 @@ def main():
         print(f"load average {load_average():.2f} at the end")
 
     for screen in screens:
-        report_scale(screen, subjects, samples[screen.scale], options)
+        report_scale(screen, subjects, samples[screen.scale], shares[screen.scale], options)
 
     print("\nZorvelat's steps per second on screen in \"one cell\" at 100 % / steps asked for "
           "(at least 0.99):")
