@@ -197,16 +197,31 @@ def run_subject(server, recorder, subject, screen, workdir, options):
     return sample
 
 
+def new_window(program, taken):
+    """The program's top-level window once it shows, among windows of its class that the
+    others running (taken, their ids) show: two builds of one program share a class."""
+    deadline = time.monotonic() + xsession.STARTUP_SECONDS
+    while time.monotonic() < deadline:
+        if program.process.poll() is not None:
+            raise RuntimeError(f"the program ended before showing a window{program.describe()}")
+        found = [window for window in program.visible_windows() if window not in taken]
+        if found:
+            return xsession.Window(found[0], program.server.environment())
+        time.sleep(xsession.POLL_SECONDS)
+    raise RuntimeError(f"no window appeared{program.describe()}")
+
+
 def shares_in_turns(server, subjects, view, screen, workdir, options):
     """The CPU shares of subjects running at once, side by side, at "very fast" in the view:
     one runs for a turn while the others are stopped, in their order, until each has run for
     options.cpu_seconds. The X server works only for the one running."""
     with contextlib.ExitStack() as stack:
-        processes = []
+        processes, windows = [], set()
         for place, subject in enumerate(subjects):
             program = stack.enter_context(xsession.Program(
                 server, subject.command, subject.window_class, workdir, screen.environment))
-            window = program.window()
+            window = new_window(program, windows)
+            windows.add(window.id)
             left = place * (screen.client[0] + 16)
             window.xdotool("windowmove", window.id, left, 0)
             deadline = time.monotonic() + xsession.WAIT_SECONDS
