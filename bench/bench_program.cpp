@@ -231,7 +231,8 @@ int main(int argc, char** argv) {
     }
     setUpApplication();
 
-    TForm1 form;
+    const auto mainWindow = makeMainWindow();
+    TForm1& form = *mainWindow;
     if (!showWindow(form)) {
         return EXIT_FAILURE;
     }

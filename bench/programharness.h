@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/application.h"
+#include "ui/mainwindow.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
 #include "walker/walkfigures.h"

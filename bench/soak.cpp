@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
     const bool fast = parser.isSet(fastOption);
     setUpApplication();
 
-    TForm1 form;
+    const auto mainWindow = makeMainWindow();
+    TForm1& form = *mainWindow;
     if (!showWindow(form)) {
         return EXIT_FAILURE;
     }

@@ -6,7 +6,6 @@
 #include "platform/tpanel.h"
 
 #include "platform/qtcolors.h"
-#include "platform/tpanelaccessible.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -34,7 +33,6 @@ void updateTabStops(const std::vector<TPanel*>& group) {
 } // namespace
 
 TPanel::TPanel(QWidget* parent) : QAbstractButton(parent) {
-    installTPanelAccessibility();
     setCheckable(true);
     setBevelOuter(m_bevelOuter);
     updateTabStops(group());

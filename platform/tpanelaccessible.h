@@ -25,5 +25,5 @@ private:
 };
 
 // Makes Qt's accessibility use TPanelAccessible for every panel; once is enough, more is
-// harmless. The panel's constructor calls it.
+// harmless. Call it before the first panel is made.
 void installTPanelAccessibility();

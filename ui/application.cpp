@@ -3,6 +3,8 @@
 // The program's application-wide settings.
 #include "ui/application.h"
 
+#include "platform/tpanelaccessible.h"
+#include "ui/formaccessible.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -346,6 +348,8 @@ void setUpApplication(const QString& style) {
     }
     installTranslators();
     keepNoSettings();
+    installTPanelAccessibility();
+    installFormAccessibility();
 }
 
 void setWindowIconOncePainted(QWidget& window) {

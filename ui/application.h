@@ -74,7 +74,8 @@ private:
     bool m_mapping = false;
 };
 
-// Names, version, desktop file name, style, the user's language and locale; call once the
+// Names, version, desktop file name, style, the user's language and locale, and what screen
+// readers see of the window and its panels; call once the
 // QApplication exists and before the window is built.
 // style: the widget style asked for on the command line, if any; Fusion otherwise.
 void setUpApplication(const QString& style = {});

@@ -3,9 +3,9 @@
 // The main window's accessible interface, its grid, its buttons and the walk's notification.
 #include "ui/formaccessible.h"
 
-#include "ui/gridmenu.h"
+#include "ui/formlayout.h"
 #include "ui/shortcuts.h"
-#include "ui/unit1.h"
+#include "ui/walkfigurestext.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -328,9 +328,9 @@ void TForm1Accessible::runControlUsed(RunControl press) {
     QString message;
     if (tellRun && running) {
         QStringList parts{TForm1::tr("Walk running")};
-        const QString speed = QStringLiteral("speed_%1").arg(form->Timer1->interval());
-        if (const auto* panel = form->findChild<TPanel*>(speed)) {
-            parts << panel->Caption();
+        // The walk runs at the chosen speed.
+        if (const FormComponent* speed = chosenPanelRow(*form, &TForm1::group_speed)) {
+            parts << (form->*std::get<Kind::Panel>(speed->kind).member)->Caption();
         }
         message = sentences(parts);
     } else if (tellRun) {
@@ -362,22 +362,49 @@ void installFormAccessibility() {
     }();
 }
 
-void reportRunControl(TForm1& form, RunControl press) {
-    if (TForm1Accessible* window = formAccessible(form)) {
-        window->runControlUsed(press);
-    }
-}
+namespace {
 
-void reportGridFocus(TForm1& form) {
-    // After Qt's own report of the window's focus, which comes once the window has the focus.
-    QMetaObject::invokeMethod(
-        &form,
-        [&form] {
-            TForm1Accessible* window = formAccessible(form);
-            if (window != nullptr && form.hasFocus()) {
-                QAccessibleEvent event(window->grid(), QAccessible::Focus);
-                QAccessible::updateAccessibility(&event);
+// Watches the window for the presses it reports and the focus it takes.
+class FormWatcher final : public QObject {
+public:
+    explicit FormWatcher(TForm1& form) : QObject(&form), m_form(form) {
+        connect(&form, &TForm1::runControlUsed, this, [this](RunControl press) {
+            if (TForm1Accessible* window = formAccessible(m_form)) {
+                window->runControlUsed(press);
             }
-        },
-        Qt::QueuedConnection);
+        });
+        form.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_form && event->type() == QEvent::FocusIn) {
+            reportGridFocus();
+        }
+        return false;
+    }
+
+private:
+    void reportGridFocus() {
+        // After Qt's own report of the window's focus, which comes once the window has the
+        // focus.
+        QMetaObject::invokeMethod(
+            &m_form,
+            [form = &m_form] {
+                TForm1Accessible* window = formAccessible(*form);
+                if (window != nullptr && form->hasFocus()) {
+                    QAccessibleEvent event(window->grid(), QAccessible::Focus);
+                    QAccessible::updateAccessibility(&event);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    TForm1& m_form;
+};
+
+} // namespace
+
+void watchFormForScreenReaders(TForm1& form) {
+    new FormWatcher(form);
 }

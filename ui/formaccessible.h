@@ -5,12 +5,9 @@
 // they hear of the walk, which goes on without a word until the user asks.
 #pragma once
 
+#include "ui/unit1.h"
+
 #include <QAccessibleWidget>
-
-class TForm1;
-
-// The presses that can start or stop the walk.
-enum class RunControl { StartStop, Step, Speed };
 
 class TForm1Accessible : public QAccessibleWidget {
 public:
@@ -27,7 +24,7 @@ public:
 
     QAccessibleInterface* grid() const;
 
-    // See reportRunControl.
+    // See watchFormForScreenReaders().
     void runControlUsed(RunControl press);
 
 protected:
@@ -43,16 +40,15 @@ private:
 };
 
 // Makes Qt's accessibility use TForm1Accessible for the main window and its interface for the
-// Step and Start/Stop buttons; once is enough, more is harmless. The window's constructor
-// calls it.
+// Step and Start/Stop buttons; once is enough, more is harmless. Call it before the window is
+// built.
 void installFormAccessibility();
 
-// Called by the handlers once a press has done its work. Start/Stop reads checked exactly
-// while the walk runs, and screen readers hear of each change; a notification says, after
-// everything else the press caused, that the walk runs (and how fast) or that it stopped
-// (with the walk's figures), or, after a step that stopped nothing, the steps taken and the
-// walker's cell. A speed choice is told only when it sets the walk going; ticks tell nothing.
-void reportRunControl(TForm1& form, RunControl press);
-
-// Tells screen readers that the grid has the focus, as the window itself has it.
-void reportGridFocus(TForm1& form);
+// Tells screen readers what the window's presses did and where its focus is, from the window's
+// own signals and events, for as long as the window lives. Start/Stop reads checked exactly
+// while the walk runs, and screen readers hear of each change; once a press has done its work,
+// a notification says, after everything else the press caused, that the walk runs (and how
+// fast) or that it stopped (with the walk's figures), or, after a step that stopped nothing,
+// the steps taken and the walker's cell. A speed choice is told only when it sets the walk
+// going; ticks tell nothing. When the window itself has the focus, the grid has it.
+void watchFormForScreenReaders(TForm1& form);

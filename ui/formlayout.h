@@ -106,6 +106,9 @@ constexpr bool groupBoxesComeFirst() {
 }
 static_assert(groupBoxesComeFirst(), "a panel comes before its group box in FormLayout");
 
+// The row of the panel chosen in the group; null while none is.
+const FormComponent* chosenPanelRow(const TForm1& form, QGroupBox* TForm1::*group);
+
 // The caption as the window shows it: a number as the locale writes it, "19,47" in German and
 // "19.47" in English, in Swiss German and in the C locale, with as many decimals as the layout
 // gives; any other text translated.

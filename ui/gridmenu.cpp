@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The grid's context menu, the walk's figures as text, and the grid's focus mark.
+// The grid's context menu.
 #include "ui/gridmenu.h"
 
-#include "platform/qtcolors.h"
-#include "ui/formaccessible.h"
 #include "ui/formlayout.h"
 #include "ui/pictureexport.h"
 #include "ui/unit1.h"
@@ -14,60 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
 #include <QIcon>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
-#include <QToolTip>
-
-#include <limits>
-
-namespace {
-
-// Between the grid's edge and its dotted focus mark, as inside a panel's bevel.
-constexpr int FocusMarkInset = TPanel::FocusMarkInset;
-
-// The caption of the panel chosen in the group, in English as the layout gives it, so that
-// file names stay the same whatever language the window speaks; empty if none is chosen.
-QString chosenCaption(const TForm1& form, QGroupBox* TForm1::*group) {
-    for (const FormComponent& component : FormLayout) {
-        const auto* panel = std::get_if<Kind::Panel>(&component.kind);
-        if (panel != nullptr && panel->group == group && (form.*panel->member)->isChosen()) {
-            return QString::fromLatin1(component.caption);
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-int pluralCount(std::int64_t count) {
-    constexpr std::int64_t million = 1000000;
-    return count <= std::numeric_limits<int>::max() ? int(count) : int(million + count % million);
-}
-
-WalkFiguresLines walkFiguresLines(const WalkFigures& figures) {
-    const QLocale locale;
-    const QString cells =
-        GridMenu::tr("Cells visited: %1 of %2", nullptr, figures.cellsVisited)
-            .arg(locale.toString(figures.cellsVisited), locale.toString(figures.cellCount));
-    const QString column = locale.toString(figures.column);
-    const QString row = locale.toString(figures.row);
-    if (figures.stepsTaken == 0) {
-        return {GridMenu::tr("No steps yet"), cells,
-                GridMenu::tr("Walker's cell: column %1, row %2, where it starts").arg(column, row)};
-    }
-    return {GridMenu::tr("Steps taken: %1", nullptr, pluralCount(figures.stepsTaken))
-                .arg(locale.toString(qlonglong(figures.stepsTaken))),
-            cells, GridMenu::tr("Walker's cell: column %1, row %2").arg(column, row)};
-}
-
-QString walkFiguresText(const WalkFigures& figures) {
-    const WalkFiguresLines lines = walkFiguresLines(figures);
-    return lines.steps + u'\n' + lines.cells + u'\n' + lines.walkerCell;
-}
 
 template <class Slot>
 QAction* GridMenu::makeAction(const QString& text, Slot slot) {
@@ -77,7 +24,7 @@ QAction* GridMenu::makeAction(const QString& text, Slot slot) {
 }
 
 GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
-    : m_form(form), m_walker(walker),
+    : QObject(&form), m_form(form), m_walker(walker),
       m_copy(makeAction(tr("&Copy picture"), &GridMenu::copyPicture)),
       m_save(makeAction(tr("&Save picture\u2026"), &GridMenu::savePicture)),
       m_restart(makeAction(tr("&Restart the walk"), [this] { m_form.restartWalk(); })),
@@ -94,9 +41,6 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
     QAction* const open = makeAction(QString(), &GridMenu::popUpAtGrid);
     open->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     m_form.addAction(open);
-
-    // Only the keyboard brings the focus to the grid: a click leaves it where it is.
-    m_form.setFocusPolicy(Qt::TabFocus);
     m_form.installEventFilter(this);
 }
 
@@ -104,63 +48,21 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
 GridMenu::~GridMenu() = default;
 
 bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_form) {
+    if (watched != &m_form || event->type() != QEvent::ContextMenu) {
         return false;
     }
-    switch (event->type()) {
-    case QEvent::ContextMenu: {
-        const auto* request = static_cast<QContextMenuEvent*>(event);
-        // A request from the keyboard comes through whichever control has the focus; the grid
-        // is the window's only thing with a menu, so it opens there.
-        if (request->reason() != QContextMenuEvent::Mouse) {
-            popUpAtGrid();
-            return true;
-        }
-        if (gridArea(m_walker).contains(request->pos())) {
-            popUp(request->globalPos());
-            return true;
-        }
-        return false;
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    // A request from the keyboard comes through whichever control has the focus; the grid is
+    // the window's only thing with a menu, so it opens there.
+    if (request->reason() != QContextMenuEvent::Mouse) {
+        popUpAtGrid();
+        return true;
     }
-    case QEvent::ToolTip: {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (gridArea(m_walker).contains(help->pos())) {
-            // Computed now, when asked for; the walk may go on 200 steps a second meanwhile.
-            QToolTip::showText(help->globalPos(), walkFiguresText(walkFigures(m_walker)), &m_form,
-                               gridArea(m_walker));
-            return true;
-        }
-        return false;
+    if (gridArea(m_walker).contains(request->pos())) {
+        popUp(request->globalPos());
+        return true;
     }
-    case QEvent::FocusIn:
-        reportGridFocus(m_form);
-        m_form.update(gridArea(m_walker));
-        return false;
-    case QEvent::FocusOut:
-        m_form.update(gridArea(m_walker));
-        return false;
-    case QEvent::Paint:
-        // As the panels' mark, it shows only once the keyboard has moved the focus in this
-        // window, so a mouse user never sees it.
-        if (m_form.hasFocus() && m_form.testAttribute(Qt::WA_KeyboardFocusChange)) {
-            paintWithFocusMark(static_cast<QPaintEvent*>(event));
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void GridMenu::paintWithFocusMark(QPaintEvent* event) {
-    // The window paints its surface as ever (event() is public in QObject); the mark goes on
-    // the screen only, never into the surface or the pictures taken of it.
-    static_cast<QObject&>(m_form).event(event);
-    QPainter painter(&m_form);
-    painter.setPen(QPen(toQColor(clWindowText), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(gridArea(m_walker).adjusted(FocusMarkInset, FocusMarkInset,
-                                                 -FocusMarkInset - 1, -FocusMarkInset - 1));
+    return false;
 }
 
 void GridMenu::popUp(const QPoint& globalPosition) {
@@ -188,8 +90,11 @@ void GridMenu::copyPicture() {
 void GridMenu::savePicture() {
     // The picture and its name as they were when asked for, however long the dialog stays open
     // while the walk goes on.
+    // The caption in English as the layout gives it, so that file names stay the same whatever
+    // language the window speaks.
+    const FormComponent* const angle = chosenPanelRow(m_form, &TForm1::group_angle);
     m_saveDialog.save(m_form.gridPicture(),
-                      suggestedPictureName(chosenCaption(m_form, &TForm1::group_angle),
+                      suggestedPictureName(QString::fromLatin1(angle ? angle->caption : ""),
                                            walkFigures(m_walker).stepsTaken));
 }
 

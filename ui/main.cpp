@@ -3,9 +3,9 @@
 // Zorvelat: a walker bouncing between four mirror walls on a grid.
 #include "ui/application.h"
 #include "ui/commandline.h"
+#include "ui/mainwindow.h"
 #include "ui/startupfailure.h"
 #include "ui/translations.h"
-#include "ui/unit1.h"
 
 #include <QApplication>
 
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<TForm1> form;
     try {
-        form = std::make_unique<TForm1>();
+        form = makeMainWindow();
     } catch (const std::exception& error) {
         writeWhole(stderr, unusableScaleMessage(QString::fromLocal8Bit(error.what())));
         return exitFailure;

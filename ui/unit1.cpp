@@ -6,9 +6,9 @@
 #include "platform/errorreporting.h"
 #include "platform/qimagecanvas.h"
 #include "platform/qtcolors.h"
+#include "platform/qwidgetcanvas.h"
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
-#include "ui/formaccessible.h"
 #include "ui/formlayout.h"
 #include "ui/groupboxlook.h"
 #include "ui/optionnames.h"
@@ -46,6 +46,8 @@ namespace {
 
 constexpr std::int32_t OneCellView = 1;
 constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
+// Between the grid's edge and its dotted focus mark, as inside a panel's bevel.
+constexpr int FocusMarkInset = TPanel::FocusMarkInset;
 
 QFont arial(int pixels, bool bold = false) {
     QFont font(FormFonts::Family);
@@ -159,6 +161,16 @@ private:
 
 } // namespace
 
+const FormComponent* chosenPanelRow(const TForm1& form, QGroupBox* TForm1::*group) {
+    for (const FormComponent& component : FormLayout) {
+        const auto* panel = std::get_if<Kind::Panel>(&component.kind);
+        if (panel != nullptr && panel->group == group && (form.*panel->member)->isChosen()) {
+            return &component;
+        }
+    }
+    return nullptr;
+}
+
 QString shownCaption(const char* caption, const QLocale& locale) {
     const QString text = QString::fromLatin1(caption);
     bool isNumber = false;
@@ -171,9 +183,8 @@ QString shownCaption(const char* caption, const QLocale& locale) {
 }
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), m_canvas(ClientSize, devicePixelRatioF()), m_gridMenu(*this, Walker) {
+    : QWidget(parent), m_canvas(std::make_unique<QWidgetCanvas>(ClientSize, devicePixelRatioF())) {
     Form1 = this;
-    installFormAccessibility();
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(ClientSize);
     setFont(arial(FormFonts::WindowPixels));
@@ -181,6 +192,8 @@ TForm1::TForm1(QWidget* parent)
     palette.setColor(QPalette::Window, toQColor(clBtnFace));
     palette.setColor(QPalette::WindowText, toQColor(clWindowText));
     setPalette(palette);
+    // Only the keyboard brings the focus to the grid: a click leaves it where it is.
+    setFocusPolicy(Qt::TabFocus);
 
     createComponents();
     addShortcuts(*this);
@@ -230,12 +243,12 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Func_Start() {
-    m_canvas.fetchPicture(); // while the walker steps
+    m_canvas->fetchPicture(); // while the walker steps
     AdvanceWalker(Walker);
     m_shownView =
         GetNamVal(VisibilityOption) == OneCellView ? GridView::OneCell : GridView::History;
-    paintGrid(m_canvas);
-    showChange(m_canvas.finishFrame());
+    paintGrid(*m_canvas);
+    showChange(m_canvas->finishFrame());
 }
 
 void TForm1::paintGrid(TCanvas& canvas) const {
@@ -270,7 +283,7 @@ void TForm1::showChange(const QRect& changed) {
 QImage TForm1::gridPicture() const {
     QImageCanvas picture(gridArea(Walker).size(), clBtnFace, QImageCanvas::RectanglePath::Fast,
                          devicePixelRatioF());
-    if (!m_canvas.isBlank()) {
+    if (!m_canvas->isBlank()) {
         paintGrid(picture);
         picture.finishFrame();
     }
@@ -284,7 +297,7 @@ void TForm1::Timer1Timer() {
 void TForm1::Button_stepClick() {
     setTimerEnabled(*Timer1, false);
     Func_Start();
-    reportRunControl(*this, RunControl::Step);
+    emit runControlUsed(RunControl::Step);
 }
 
 void TForm1::Button_startClick() {
@@ -292,7 +305,7 @@ void TForm1::Button_startClick() {
     Button_start->setText(Walker.Running ? tr("stop") : tr("start"));
     setTimerInterval(*Timer1, GetNamVal(SpeedOption));
     setTimerEnabled(*Timer1, Walker.Running);
-    reportRunControl(*this, RunControl::StartStop);
+    emit runControlUsed(RunControl::StartStop);
 }
 
 void TForm1::visib_1Click(TPanel* sender) {
@@ -305,7 +318,7 @@ void TForm1::speed_1000Click(TPanel* sender) {
     SelectPanel(*Form1, *sender);
     setTimerInterval(*Timer1, GetNamVal(SpeedOption));
     setTimerEnabled(*Timer1, true);
-    reportRunControl(*this, RunControl::Speed);
+    emit runControlUsed(RunControl::Speed);
 }
 
 void TForm1::angle_4500Click(TPanel* sender) {
@@ -320,7 +333,7 @@ void TForm1::restartWalk() {
     ResetWalk(Walker);
     Walker.Running = running;
     SetAnglePattern(GetNamVal(AngleOption), Walker);
-    m_canvas.clear();
+    m_canvas->clear();
     showChange(gridArea(Walker));
 }
 
@@ -337,11 +350,30 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void TForm1::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update(gridArea(Walker));
+}
+
+void TForm1::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update(gridArea(Walker));
+}
+
 void TForm1::paintEvent(QPaintEvent* event) {
     // The last frame is drawn again wherever the window is painted, straight into its backing
     // store: nothing else keeps a picture of the grid.
     QPainter painter(this);
-    m_canvas.paint(painter, event->region());
+    m_canvas->paint(painter, event->region());
+    // As the panels' mark, the grid's shows only once the keyboard has moved the focus in
+    // this window, so a mouse user never sees it; it goes on the screen only, never into the
+    // pictures taken of the grid.
+    if (hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(QPen(toQColor(clWindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
+                                                   -FocusMarkInset - 1, -FocusMarkInset - 1));
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -378,7 +410,7 @@ void TForm1::followDevicePixelRatio() {
     }
     // The grid is drawn again wherever the window is painted, at its ratio; the logo is made
     // for one.
-    m_canvas.setDevicePixelRatio(ratio);
+    m_canvas->setDevicePixelRatio(ratio);
     showLogo();
 }
 

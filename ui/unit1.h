@@ -5,18 +5,23 @@
 #pragma once
 
 #include "platform/componentowner.h"
-#include "platform/qwidgetcanvas.h"
 #include "platform/tpanel.h"
-#include "ui/gridmenu.h"
 #include "walker/walkerengine.h"
 
 #include <QRect>
 #include <QWidget>
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QWidgetCanvas;
+class TCanvas;
+
+// The presses that can start or stop the walk.
+enum class RunControl { StartStop, Step, Speed };
 
 class TForm1 : public QWidget, public TComponentOwner {
     Q_OBJECT
@@ -68,8 +73,16 @@ public:
     // options and the chosen view stay as they are.
     void restartWalk();
 
+signals:
+    // A press of Step or Start/Stop, or a choice of speed, has done its work.
+    void runControlUsed(RunControl press);
+
 protected:
     bool event(QEvent* event) override;
+    // The window itself takes the focus as the grid's stand-in, and marks the grid while it
+    // has it.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -89,8 +102,8 @@ private:
     void centreFrame();
     void centreAgainOnceFramed();
 
-    QWidgetCanvas m_canvas;
-    GridMenu m_gridMenu; // the grid's context menu, its shortcuts and its tooltip
+    // Behind a pointer, so that a change in it rebuilds only what draws with it.
+    const std::unique_ptr<QWidgetCanvas> m_canvas;
     GridView m_shownView = GridView::OneCell; // the view the last step drew
     bool m_activated = false;
     QSize m_centredFrameSize; // the frame's size when the window was centred; none before

@@ -6,6 +6,7 @@
 // shows that neither thread races with anything the program does meanwhile; ThreadSanitizer
 // ends the run with a report if one does.
 #include "ui/application.h"
+#include "ui/mainwindow.h"
 #include "ui/unit1.h"
 #include "walker/walkfigures.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char* argv[]) {
     fonts.wait();
     setUpApplication();
 
-    TForm1 form;
+    const auto mainWindow = makeMainWindow();
+    TForm1& form = *mainWindow;
     BackingStorePages pages(form);
     form.show();
     pages.finish();

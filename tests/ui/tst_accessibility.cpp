@@ -8,6 +8,7 @@
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
 #include "ui/formlayout.h"
+#include "ui/mainwindow.h"
 #include "ui/optionnames.h"
 #include "ui/unit1.h"
 
@@ -85,7 +86,7 @@ void tst_Accessibility::initTestCase() {
 }
 
 void tst_Accessibility::init() {
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     QVERIFY(showAndWait(*m_form));
 }
 

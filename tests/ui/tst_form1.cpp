@@ -7,6 +7,7 @@
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
 #include "ui/formlayout.h"
+#include "ui/mainwindow.h"
 #include "ui/optionnames.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
@@ -76,7 +77,7 @@ void tst_Form1::initTestCase() {
 
 void tst_Form1::init() {
     m_reported.clear();
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     QVERIFY(showAndWait(*m_form));
 }
 
@@ -286,7 +287,7 @@ void tst_Form1::centredOnTheDesktopWhenFirstShown() {
 void tst_Form1::windowIconComesAfterTheFirstPaint() {
     QApplication::setWindowIcon(QIcon());
     m_form.reset();
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     setWindowIconOncePainted(*m_form);
     QCoreApplication::processEvents();
     QVERIFY2(QApplication::windowIcon().isNull(), "the icon came before the window painted");
@@ -322,7 +323,7 @@ void tst_Form1::activationSelectsOneCellOnlyOnFirstShow() {
     // Before the first show the option is changed behind the panels' back: showing the
     // window must select "one cell" again.
     m_form.reset();
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     VestralToolkit::SetNamVal(VisibilityOption, 2);
     QVERIFY(showAndWait(*m_form));
     QCOMPARE(GetNamVal(VisibilityOption), 1);

@@ -7,6 +7,7 @@
 #include "formfixture.h"
 #include "platform/errorreporting.h"
 #include "ui/application.h"
+#include "ui/mainwindow.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
 
@@ -78,7 +79,7 @@ void tst_Form1Scaling::initTestCase() {
 
 void tst_Form1Scaling::init() {
     m_reported.clear();
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     QVERIFY(formfixture::showAndWait(*m_form));
 }
 

@@ -6,9 +6,10 @@
 #include "platform/errorreporting.h"
 #include "toolkit/namedvalues.h"
 #include "ui/application.h"
-#include "ui/gridmenu.h"
+#include "ui/mainwindow.h"
 #include "ui/optionnames.h"
 #include "ui/unit1.h"
+#include "ui/walkfigurestext.h"
 #include "walker/walkerengine.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ void tst_GridMenu::initTestCase() {
 
 void tst_GridMenu::init() {
     m_reported.clear();
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     QVERIFY(showAndWait(*m_form, Shown::Active));
 }
 

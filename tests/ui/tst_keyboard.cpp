@@ -4,6 +4,7 @@
 // Return, the shortcuts, key repeat, and the focus mark that only the keyboard brings up.
 #include "formfixture.h"
 #include "ui/application.h"
+#include "ui/mainwindow.h"
 #include "ui/shortcuts.h"
 #include "ui/unit1.h"
 #include "walker/walkfigures.h"
@@ -86,7 +87,7 @@ void tst_Keyboard::initTestCase() {
 }
 
 void tst_Keyboard::init() {
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     QVERIFY(showAndWait(*m_form, Shown::Active));
     QCOMPARE(QApplication::focusWidget(), m_form->Button_step);
 }

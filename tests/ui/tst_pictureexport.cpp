@@ -5,6 +5,7 @@
 #include "formfixture.h"
 #include "platform/errorreporting.h"
 #include "ui/application.h"
+#include "ui/mainwindow.h"
 #include "ui/pictureexport.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
@@ -102,7 +103,7 @@ void tst_PictureExport::initTestCase() {
 
 void tst_PictureExport::init() {
     m_reported.clear();
-    m_form = std::make_unique<TForm1>();
+    m_form = makeMainWindow();
     QVERIFY(showAndWait(*m_form));
 }
 

@@ -6,9 +6,10 @@
 // the numbers as the locale writes them.
 #include "ui/application.h"
 #include "ui/formlayout.h"
-#include "ui/gridmenu.h"
+#include "ui/mainwindow.h"
 #include "ui/translations.h"
 #include "ui/unit1.h"
+#include "ui/walkfigurestext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -350,7 +351,8 @@ void tst_Translations::captionsFit() {
     QFETCH(QString, language);
     const Translators translators = installed({language});
     QLocale::setDefault(QLocale(language));
-    TForm1 form;
+    const auto mainWindow = makeMainWindow();
+    TForm1& form = *mainWindow;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -504,7 +506,8 @@ void tst_Translations::numbersAsTheLocaleWritesThem() {
         QLocale::setDefault(QLocale(locale));
     }
     QCOMPARE(walkFiguresText(figures(300, 1160)).section(u'\n', 1, 1), cells);
-    const TForm1 form;
+    const auto mainWindow = makeMainWindow();
+    const TForm1& form = *mainWindow;
     QCOMPARE((QStringList{form.angle_4500->Caption(), form.angle_3000->Caption(),
                           form.angle_1947->Caption(), form.angle_1448->Caption()}),
              angles);
