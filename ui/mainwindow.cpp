@@ -6,9 +6,11 @@
 #include "ui/formaccessible.h"
 #include "ui/gridmenu.h"
 #include "ui/gridtooltip.h"
+#include "ui/shortcuts.h"
 
 std::unique_ptr<TForm1> makeMainWindow() {
     auto form = std::make_unique<TForm1>();
+    addShortcuts(*form);
     new GridMenu(*form, Walker);
     new GridTooltip(*form, Walker);
     watchFormForScreenReaders(*form);

@@ -12,7 +12,6 @@
 #include "ui/formlayout.h"
 #include "ui/groupboxlook.h"
 #include "ui/optionnames.h"
-#include "ui/shortcuts.h"
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
 
@@ -196,7 +195,6 @@ TForm1::TForm1(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
 
     createComponents();
-    addShortcuts(*this);
     runHandler([this] { FormCreate(); });
 }
 
