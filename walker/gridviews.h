@@ -10,8 +10,13 @@
 // Both views repaint the whole grid, row by row from the top, each row from left to right,
 // setting the pen and then the brush before every cell's rectangle.
 
-// Fills the walker's current cell red and every other cell button-face.
+// The cells' colours: every cell is outlined the same, and filled as marked or plain.
+inline constexpr TColor CellOutline = clBlack;
+inline constexpr TColor MarkedCellFill = clRed;
+inline constexpr TColor PlainCellFill = clBtnFace;
+
+// Fills the walker's current cell as marked and every other cell plain.
 void DrawOneCell(TCanvas& canvas, const WalkerState& state);
 
-// Fills every cell landed on at least once red and every other cell button-face.
+// Fills every cell landed on at least once as marked and every other cell plain.
 void DrawHistory(TCanvas& canvas, const WalkerState& state);
