@@ -11,6 +11,7 @@
 #include "interleaved.h"
 #include "plainfill.h"
 #include "platform/qimagecanvas.h"
+#include "platform/qtcolors.h"
 #include "platform/qwidgetcanvas.h"
 #include "walker/gridviews.h"
 #include "walker/walkfigures.h"
@@ -27,8 +28,7 @@
 namespace {
 
 constexpr QSize SurfaceSize(658, 629); // the main window's client area
-constexpr double RatioTarget = 1.5;
-constexpr int MarkingSteps = 20000; // at "19.47" the walk has landed on every cell by then
+constexpr int MarkingSteps = 20000;    // at "19.47" the walk has landed on every cell by then
 constexpr int Windows = 40;
 constexpr int RoundsPerWindow = 12;
 constexpr int WarmUpRounds = 60;
@@ -64,17 +64,43 @@ private:
 
 class ImageRepainter {
 public:
-    ImageRepainter(QImageCanvas::RectanglePath path, const WalkerState& marked,
-                   const WalkerState& fresh)
-        : m_canvas(SurfaceSize, clBtnFace, path), m_walks{&marked, &fresh} {}
+    ImageRepainter(const WalkerState& marked, const WalkerState& fresh)
+        : m_canvas(SurfaceSize, clBtnFace), m_walks{&marked, &fresh} {}
 
-    QRect frame() {
+    void frame() {
         DrawHistory(m_canvas, *m_walks[m_frames++ % 2]);
-        return m_canvas.finishFrame();
+        m_canvas.finishFrame();
     }
 
 private:
     QImageCanvas m_canvas;
+    const WalkerState* m_walks[2];
+    unsigned m_frames = 0;
+};
+
+// The same frames as a Qt program ordinarily paints them: every cell a QPainter rectangle.
+class PainterRepainter {
+public:
+    PainterRepainter(const WalkerState& marked, const WalkerState& fresh)
+        : m_walks{&marked, &fresh} {}
+
+    void frame() {
+        const WalkerState& walker = *m_walks[m_frames++ % 2];
+        QPainter painter(&m_image);
+        painter.setPen(toQColor(CellOutline));
+        for (std::int32_t row = 0; row < walker.GridRows; ++row) {
+            for (std::int32_t column = 0; column < walker.GridCols; ++column) {
+                painter.setBrush(
+                    toQColor(walker.Visits[column][row] > 0 ? MarkedCellFill : PlainCellFill));
+                // The pen's line lies on the rectangle's right and bottom edges, inside the cell.
+                painter.drawRect(column * walker.CellWidth, row * walker.CellHeight,
+                                 walker.CellWidth - 1, walker.CellHeight - 1);
+            }
+        }
+    }
+
+private:
+    QImage m_image{SurfaceSize, QImage::Format_RGB32};
     const WalkerState* m_walks[2];
     unsigned m_frames = 0;
 };
@@ -130,14 +156,11 @@ int main(int argc, char** argv) {
     }
 
     WindowRepainter windowRepainter(*marked, *fresh);
-    ImageRepainter scanlines(QImageCanvas::RectanglePath::Fast, *marked, *fresh);
-    ImageRepainter painter(QImageCanvas::RectanglePath::General, *marked, *fresh);
+    ImageRepainter scanlines(*marked, *fresh);
+    PainterRepainter painter(*marked, *fresh);
     // From the second frame on, every frame changes every cell of the grid.
-    const auto changesAll = [&gridArea](auto& repainter) {
-        repainter.frame();
-        return repainter.frame() == gridArea && repainter.frame() == gridArea;
-    };
-    if (!changesAll(windowRepainter) || !changesAll(scanlines) || !changesAll(painter)) {
+    windowRepainter.frame();
+    if (windowRepainter.frame() != gridArea || windowRepainter.frame() != gridArea) {
         std::fprintf(stderr, "a repaint frame did not change the whole grid\n");
         return EXIT_FAILURE;
     }
@@ -152,7 +175,7 @@ int main(int argc, char** argv) {
     TakingDownCanvas takingDown{std::size_t(cells)};
     const WalkerState* const walks[] = {marked.get(), fresh.get()};
     unsigned callsTakenDown = 0;
-    // A batch of each is about half a millisecond, the QPainter path's single frame aside.
+    // A batch of each is about half a millisecond, the QPainter frame aside.
     const std::vector<Contender> contenders{
         {"one QPainter fillRect of the grid area", 32,
          [&](int calls) {
@@ -188,7 +211,7 @@ int main(int argc, char** argv) {
                  takingDown.restart();
              }
          }},
-        {"DrawHistory repaint, QPainter path", 1,
+        {"the same cells as QPainter rectangles", 1,
          [&](int calls) {
              for (int call = 0; call < calls; ++call) {
                  painter.frame();
@@ -248,10 +271,8 @@ int main(int argc, char** argv) {
 
     const std::vector<double> repaintRatios = ratios(Repaint);
     const double ratio = quietRatio(Repaint);
-    std::printf("\nrepaint / fill: %.2f in the quietest window (target at most %.1f: %s); "
-                "%.2f-%.2f over all %d windows\n",
-                ratio, RatioTarget, ratio <= RatioTarget ? "met" : "MISSED",
-                *std::min_element(repaintRatios.begin(), repaintRatios.end()),
+    std::printf("\nrepaint / fill: %.2f in the quietest window; %.2f-%.2f over all %d windows\n",
+                ratio, *std::min_element(repaintRatios.begin(), repaintRatios.end()),
                 *std::max_element(repaintRatios.begin(), repaintRatios.end()), Windows);
     std::printf("repaint / std::fill: %.2f in the quietest window\n",
                 quietest->nanosecondsPerCall[Repaint] / quietest->nanosecondsPerCall[PlainFill]);

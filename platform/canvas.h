@@ -16,8 +16,7 @@
 #include <type_traits>
 
 // A rectangle as the canvas takes it down: its edges, and apart from them, so that a frame's
-// shapes and its colours can each be compared with another frame's at once, the colours it is
-// drawn in.
+// shapes can be compared with a picture's at once, the colours it is drawn in.
 struct CanvasShape {
     std::int32_t left, top, right, bottom;
 };
@@ -25,9 +24,7 @@ struct CanvasColors {
     std::uint32_t pen, brush; // argb32()
 };
 // Figures of a picture that lie side by side in order: each starts where the one before ends,
-// and is as high as the first and as wide (right - left, modulo 2^32). A frame drawn over the
-// picture is compared with these rather than with the picture's shapes, which it then never
-// reads (see TCanvas::repeatFrame()).
+// and is as high as the first and as wide (right - left, modulo 2^32).
 struct ShapeStretch {
     CanvasShape first;
     std::size_t end; // one past its last figure in the picture's order
@@ -70,6 +67,22 @@ struct FigureBounds {
     }
 };
 
+// A frame drawn over the picture, in place, and the one rule that makes that exact: figure i of
+// the frame is taken down over figure i of the picture. While each figure has the shape of the
+// one it meets, the picture's shapes stand, and so do the runs and stretches found in them:
+// only the figures that took other colours change pixels, and the picture may be painted from
+// the storage at any time. From the first figure of another shape on, or one past the storage,
+// the frame has parted from the picture: the rest is taken down as it comes, nothing is painted
+// from the storage until the frame is finished, and the frame changes whatever either frame
+// covers. A frame that ends with fewer figures than the picture has changed it as well.
+struct FrameOverPicture {
+    enum class Shapes { Repeated, Parted };
+
+    Shapes shapes;
+    std::size_t figures;    // taken down so far
+    FigureBounds recolored; // the figures of repeated shapes that took other colours
+};
+
 // The pen and the brush are plain state, as a window system's are: setting a colour draws
 // nothing, and each rectangle is drawn in the colours set when it is called. A rectangle is
 // taken down in order into storage that the surface behind the canvas provides, and the
@@ -109,7 +122,7 @@ public:
                 }
                 return;
             }
-            // The frame parts from the picture here: the rest is taken down as it comes.
+            // The frame parts from the picture here.
             m_repeatable = m_next;
         }
         if (m_next == m_room) [[unlikely]] {
@@ -126,7 +139,7 @@ protected:
     TCanvas& operator=(const TCanvas&) = delete;
 
     // The next figures go to shapes[next] and colors[next], while next < room: storage of the
-    // derived canvas's own. Figures before `next` are no longer compared (see repeatFrame()).
+    // derived canvas's own. Figures before `next` are no longer compared (see drawOverPicture()).
     void recordInto(CanvasShape* shapes, CanvasColors* colors, std::size_t next, std::size_t room) {
         m_shapes = shapes;
         m_colors = colors;
@@ -137,13 +150,13 @@ protected:
     // Where the next figure goes: the ones before it have been taken down.
     std::size_t recordNext() const { return m_next; }
 
-    // Called before the frame's first figure: the storage holds the `figures` of the frame
-    // before, which lie in `stretches`, in order. Each figure is then compared with the one it
-    // meets there, and while their shapes are alike, only colours that differ are written. A
-    // step changes a cell or two, and the memory it reads, gone cold in the pause between
-    // steps, is what it waits for: the shapes are compared with the stretches, a few dozen
-    // where the picture has 1560 shapes, and only the colours are read where they lie.
-    void repeatFrame(std::size_t figures, const ShapeStretch* stretches) {
+    // Called before the frame's first figure: the storage holds the picture's `figures`, which
+    // lie in `stretches`, in order, and the frame is drawn over them (see FrameOverPicture).
+    // While their shapes are alike, only colours that differ are written. A step changes a
+    // cell or two, and the memory it reads, gone cold in the pause between steps, is what it
+    // waits for: the shapes are compared with the stretches, a few dozen where the picture has
+    // 1560 shapes, and only the colours are read where they lie.
+    void drawOverPicture(std::size_t figures, const ShapeStretch* stretches) {
         m_repeatable = m_next == 0 ? std::min(figures, m_room) : 0;
         m_recolored = {};
         m_stretch = stretches;
@@ -151,11 +164,12 @@ protected:
             expectStretch();
         }
     }
-    // Since repeatFrame(), every figure so far had the shape of the one it met: figures up to
-    // recordNext() repeat the frame before's shapes.
-    bool repeatsShapes() const { return m_next <= m_repeatable; }
-    // Where the figures that repeated a shape in another colour lie.
-    const FigureBounds& recolored() const { return m_recolored; }
+    // The frame so far, since drawOverPicture().
+    FrameOverPicture overPicture() const {
+        return {m_next <= m_repeatable ? FrameOverPicture::Shapes::Repeated
+                                       : FrameOverPicture::Shapes::Parted,
+                m_next, m_recolored};
+    }
 
     // The storage is full: give it room for at least one more figure with recordInto().
     virtual void makeRoom() = 0;
@@ -185,7 +199,7 @@ private:
     CanvasColors* m_colors = nullptr;
     std::size_t m_next = 0;
     std::size_t m_room = 0;
-    std::size_t m_repeatable = 0; // figures before it are the frame before's, to compare with
+    std::size_t m_repeatable = 0; // figures before it are the picture's, to compare with
     std::uint32_t m_brush = argb32(clWhite);
     // The stretch that figure m_next must repeat a shape of: its first figure's place, edges
     // and width, and where it ends.

@@ -42,20 +42,23 @@ void QWidgetCanvas::setDevicePixelRatio(qreal ratio) {
 }
 
 QRect QWidgetCanvas::finishFrame() {
-    // A frame that outgrew the record has more figures than any picture.
-    const bool repeatedShapes = !m_dropping && repeatsShapes();
-    if (!m_dropping) {
-        syncRecord();
-    }
+    const QRect changed = m_frames.finishFrame(frame());
     m_dropping = false;
-    const QRect changed = m_frames.finishKeptFrame(repeatedShapes, recolored());
     startFrame();
     return changed;
 }
 
+FrameOverPicture QWidgetCanvas::frame() const {
+    if (m_dropping) {
+        return {FrameOverPicture::Shapes::Parted, m_frames.room(), {}};
+    }
+    return overPicture();
+}
+
 void QWidgetCanvas::fetchPicture() const {
-    readCacheLines(m_frames.keptColors(), m_frames.keptFigures() * sizeof(CanvasColors));
-    readCacheLines(m_frames.keptStretches(), m_frames.keptStretchCount() * sizeof(ShapeStretch));
+    readCacheLines(m_frames.pictureColors(), m_frames.pictureFigures() * sizeof(CanvasColors));
+    const std::vector<ShapeStretch>& stretches = m_frames.pictureStretches();
+    readCacheLines(stretches.data(), stretches.size() * sizeof(ShapeStretch));
 }
 
 void QWidgetCanvas::clear() {
@@ -66,25 +69,23 @@ void QWidgetCanvas::clear() {
 
 void QWidgetCanvas::startFrame() {
     recordInto(m_frames.shapes(), m_frames.colors(), 0, m_frames.room());
-    repeatFrame(m_frames.keptFigures(), m_frames.keptStretches());
+    drawOverPicture(m_frames.pictureFigures(), m_frames.pictureStretches().data());
 }
 
 bool QWidgetCanvas::isBlank() const {
-    bool blank = true;
-    m_frames.forEachRun([&blank](const FrameRecord::Run&) { blank = false; });
-    return blank;
+    return m_frames.pictureRuns().empty();
 }
 
 void QWidgetCanvas::makeRoom() {
     if (!m_dropping) {
-        syncRecord();
+        const std::size_t next = recordNext();
         m_dropping = !m_frames.grow();
+        if (!m_dropping) {
+            recordInto(m_frames.shapes(), m_frames.colors(), next, m_frames.room());
+            return;
+        }
     }
-    if (m_dropping) {
-        recordInto(&m_droppedShape, &m_droppedColors, 0, 1);
-    } else {
-        recordIntoFrame();
-    }
+    recordInto(&m_droppedShape, &m_droppedColors, 0, 1);
 }
 
 void QWidgetCanvas::paint(QPainter& painter, const QRegion& region) const {
@@ -155,11 +156,9 @@ void QWidgetCanvas::drawOnto(QImage& image, QRect area, qreal ratio) const {
 }
 
 void QWidgetCanvas::write(QImage& image, QPoint origin, const QRect& clip, qreal ratio) const {
-    // A frame is drawn over the picture in place: one left unfinished (a view that threw, say)
-    // may have written shapes over the picture's that its runs no longer describe, and until a
-    // frame is finished the runs are not read.
-    const bool pictureIntact = !m_dropping && repeatsShapes();
-    const DeviceEdges* const found = pictureIntact ? edgesAt(ratio) : nullptr;
+    // A frame left unfinished (a view that threw, say) may have parted from the picture.
+    const DeviceEdges* const found =
+        frame().shapes == FrameOverPicture::Shapes::Repeated ? edgesAt(ratio) : nullptr;
     if (found == nullptr) {
         return;
     }
@@ -171,12 +170,13 @@ void QWidgetCanvas::write(QImage& image, QPoint origin, const QRect& clip, qreal
                           m_size, edges, m_lineModels);
     const std::int64_t clipRight = std::int64_t{clip.left()} + clip.width();
     const std::int64_t clipBottom = std::int64_t{clip.top()} + clip.height();
-    m_frames.forEachRun([&](FrameRecord::Run run) {
+    for (const RunPlace& place : m_frames.pictureRuns()) {
+        const FigureRun run = m_frames.run(place);
         // Only the figures that reach into the clip; a step repaints a cell or two.
         const CanvasShape& first = run.shapes[0];
         if (origin.y() + edges.y(first.bottom) <= clip.top() ||
             origin.y() + edges.y(first.top) >= clipBottom) {
-            return;
+            continue;
         }
         // The lefts grow along the run: trimmed at either end only where it reaches out of
         // the clip.
@@ -195,7 +195,7 @@ void QWidgetCanvas::write(QImage& image, QPoint origin, const QRect& clip, qreal
         if (begin < end) {
             writer.write({run.shapes + begin, run.colors + begin, end - begin, run.equal});
         }
-    });
+    }
 }
 
 const DeviceEdges* QWidgetCanvas::edgesAt(qreal ratio) const {

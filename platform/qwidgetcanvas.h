@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // A canvas that draws onto a widget. It keeps no pixels: its picture is its last finished
-// frame over the widget's background, and the widget's paintEvent draws the figures that fall
-// in the region being painted straight into the widget's paint device, the window's backing
-// store, at that device's pixel ratio. A step that changes a cell or two writes their pixels
-// once, and no copy of the picture is kept beside the one the window system keeps.
+// frame over the widget's background, each frame drawn over it in place (FrameOverPicture),
+// and the widget's paintEvent draws the figures that fall in the region being painted straight
+// into the widget's paint device, the window's backing store, at that device's pixel ratio. A
+// step that changes a cell or two writes their pixels once, and no copy of the picture is kept
+// beside the one the window system keeps.
 #pragma once
 
 #include "platform/canvas.h"
@@ -52,7 +53,7 @@ public:
     // which paints on the widget or on a copy of it: straight into the device pixels of its
     // image, within what the painter may touch, at the image's ratio; through an image of the
     // region painted as an image, on any other device or with a transformed painter. While a
-    // frame that parts from the picture's shapes is unfinished, nothing is drawn.
+    // frame that parted from the picture is unfinished, nothing is drawn.
     void paint(QPainter& painter, const QRegion& region) const;
 
     // The picture of the logical area drawn onto the image, which holds `ratio` device pixels
@@ -61,10 +62,8 @@ public:
 
 private:
     void makeRoom() override;
-    void syncRecord() { m_frames.recorded(recordNext()); }
-    void recordIntoFrame() {
-        recordInto(m_frames.shapes(), m_frames.colors(), m_frames.figures(), m_frames.room());
-    }
+    // The frame so far, figures dropped past the record's room included.
+    FrameOverPicture frame() const;
     // The next frame is drawn over the picture.
     void startFrame();
     // The figures that fall in `clip`, device pixels of the image, whose (0, 0) shows the

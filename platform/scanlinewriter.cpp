@@ -230,7 +230,7 @@ bool haveWidth(const CanvasShape* first, const CanvasShape* end, int width, Colu
 
 // A row of equal figures repeats a pattern; any other row is composed once, its line through
 // the outlines and its line through the insides, and every line of the row is a copy of one.
-ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FrameRecord::Run& run) {
+ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FigureRun& run) {
     const auto column = [&row](int logical) {
         return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
     };
@@ -342,7 +342,7 @@ bool ScanlineWriter::isInClip(const DeviceRect& device) const {
            device.bottom <= std::int64_t{clip.bottom()} + 1;
 }
 
-void ScanlineWriter::write(FrameRecord::Run run) {
+void ScanlineWriter::write(FigureRun run) {
     // The figures of a run share their top and bottom, and their lefts grow along it: those
     // not whole are at its ends, or all of them are.
     const CanvasShape& first = run.shapes[0];
@@ -412,7 +412,7 @@ void ScanlineWriter::writeRectangle(const DeviceRect& figure, const DeviceRect& 
     }
 }
 
-void ScanlineWriter::writeWhole(const FrameRecord::Run& run, const DeviceRect& device) {
+void ScanlineWriter::writeWhole(const FigureRun& run, const DeviceRect& device) {
     const Row row{m_target.pixels + device.top * m_target.pixelsPerLine + device.left,
                   m_target.pixelsPerLine,
                   static_cast<int>(device.bottom - device.top),

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Runs of rectangles, as a frame record hands them out, written straight into the scanlines of
+// Runs of rectangles (figureruns.h) written straight into the scanlines of
 // a 32-bit opaque image, clipped to a rectangle of its device pixels. The canvases draw
 // through it: onto a surface of their own, or onto whatever paints a widget.
 #pragma once
 
-#include "platform/framerecord.h"
+#include "platform/figureruns.h"
 
 #include <QPoint>
 #include <QRect>
@@ -93,7 +93,7 @@ public:
     ScanlineWriter(const Target& target, QSize surface, const DeviceEdges& edges,
                    const LineModels& models);
 
-    void write(FrameRecord::Run run);
+    void write(FigureRun run);
     // Whether any pixel has been written.
     bool wrote() const { return m_wrote; }
 
@@ -110,7 +110,7 @@ private:
     void writeClipped(const CanvasShape& shape, const CanvasColors& colors);
     void writeRectangle(const DeviceRect& figure, const DeviceRect& visible, QRgb pen, QRgb brush);
     // The run's figures, all whole, over `device`.
-    void writeWhole(const FrameRecord::Run& run, const DeviceRect& device);
+    void writeWhole(const FigureRun& run, const DeviceRect& device);
 
     Target m_target;
     QSize m_surface;

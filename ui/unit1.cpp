@@ -279,8 +279,7 @@ void TForm1::showChange(const QRect& changed) {
 }
 
 QImage TForm1::gridPicture() const {
-    QImageCanvas picture(gridArea(Walker).size(), clBtnFace, QImageCanvas::RectanglePath::Fast,
-                         devicePixelRatioF());
+    QImageCanvas picture(gridArea(Walker).size(), clBtnFace, devicePixelRatioF());
     if (!m_canvas->isBlank()) {
         paintGrid(picture);
         picture.finishFrame();

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Pixels of rectangles and of whole painted grids on the QImage canvas, on both of its paths and
-// at the device pixel ratios of common displays, and the frames it reports as changed.
+// Pixels of rectangles and of whole painted grids on the QImage canvas, at the device pixel
+// ratios of common displays, against pictures drawn by definition and with QPainter.
 #include "../gridlook.h"
+#include "../paintercanvas.h"
 #include "../walker/walkerfixture.h"
 #include "platform/qimagecanvas.h"
 #include "walker/gridviews.h"
@@ -23,7 +24,6 @@ constexpr TColor Background{12, 34, 56};
 constexpr qreal DisplayRatios[] = {1.0, 1.25, 1.5, 1.75, 2.0, 3.0};
 
 using gridlook::rgb;
-using Path = QImageCanvas::RectanglePath;
 
 const gridlook::Grid FreshGrid;
 const QRect GridArea = FreshGrid.area();
@@ -114,12 +114,9 @@ private slots:
     void gridAtDisplayRatios();
     void badRatioIsRefusedAndTheSurfaceKept_data();
     void badRatioIsRefusedAndTheSurfaceKept();
-    void changedRectCoversWhatWasDrawn();
-    void repaintingTheSamePictureChangesNothing();
-    void clearedSurfaceIsRepaintedWhole();
+    void clearedSurfaceIsDrawnAgainWhole();
     void blankUntilSomethingIsDrawn();
-    void changedRectIsInLogicalPixels();
-    void overflowingFrameChangesEverythingAndIsNotComparedWith();
+    void framesLargerThanABatchAreDrawnInOrder();
     void repeatedFiguresLeaveNoStalePixel_data();
     void repeatedFiguresLeaveNoStalePixel();
     void aCopyOfTheImageKeepsItsPicture();
@@ -197,8 +194,8 @@ void tst_QImageCanvas::rectanglesMatchTheReference_data() {
 void tst_QImageCanvas::rectanglesMatchTheReference() {
     QFETCH(QRect, edges);
     QFETCH(qreal, ratio);
-    QImageCanvas fast(SurfaceSize, Background, Path::Fast, ratio);
-    QImageCanvas general(SurfaceSize, Background, Path::General, ratio);
+    QImageCanvas fast(SurfaceSize, Background, ratio);
+    PainterCanvas general(SurfaceSize, Background, ratio);
     QImage reference(fast.image().size(), QImage::Format_RGB32);
     reference.fill(rgb(Background));
     reference.setDevicePixelRatio(ratio);
@@ -209,15 +206,17 @@ void tst_QImageCanvas::rectanglesMatchTheReference() {
     };
     const QRect second(QPoint(plus(edges.left(), 1), plus(edges.top(), 1)),
                        QPoint(plus(edges.right(), 3), plus(edges.bottom(), 3)));
-    for (QImageCanvas* canvas : {&fast, &general}) {
-        canvas->setPenColor(clNavy);
-        canvas->setBrushColor(clRed);
-        canvas->Rectangle(edges.left(), edges.top(), edges.right(), edges.bottom());
-        canvas->setPenColor(clWhite);
-        canvas->setBrushColor(clGray);
-        canvas->Rectangle(second.left(), second.top(), second.right(), second.bottom());
-        canvas->finishFrame();
-    }
+    const auto draw = [&](auto& canvas) {
+        canvas.setPenColor(clNavy);
+        canvas.setBrushColor(clRed);
+        canvas.Rectangle(edges.left(), edges.top(), edges.right(), edges.bottom());
+        canvas.setPenColor(clWhite);
+        canvas.setBrushColor(clGray);
+        canvas.Rectangle(second.left(), second.top(), second.right(), second.bottom());
+        canvas.finishFrame();
+    };
+    draw(fast);
+    draw(general);
     drawReference(reference, ratio, edges, clNavy, clRed);
     drawReference(reference, ratio, second, clWhite, clGray);
     QCOMPARE(fast.image(), reference);
@@ -225,23 +224,19 @@ void tst_QImageCanvas::rectanglesMatchTheReference() {
 }
 
 void tst_QImageCanvas::paintedGrid_data() {
-    QTest::addColumn<int>("path");
     QTest::addColumn<bool>("history");
 
-    QTest::newRow("fast path, one cell") << int(Path::Fast) << false;
-    QTest::newRow("fast path, history") << int(Path::Fast) << true;
-    QTest::newRow("painter, one cell") << int(Path::General) << false;
-    QTest::newRow("painter, history") << int(Path::General) << true;
+    QTest::newRow("one cell") << false;
+    QTest::newRow("history") << true;
 }
 
 void tst_QImageCanvas::paintedGrid() {
-    QFETCH(int, path);
     QFETCH(bool, history);
     const auto walker = freshWalker(Angle19_47);
     for (int step = 0; step < 500; ++step) {
         AdvanceWalker(*walker);
     }
-    QImageCanvas canvas(SurfaceSize, Background, Path(path));
+    QImageCanvas canvas(SurfaceSize, Background);
     history ? DrawHistory(canvas, *walker) : DrawOneCell(canvas, *walker);
     canvas.finishFrame();
     const QImage& image = canvas.image();
@@ -276,23 +271,20 @@ void tst_QImageCanvas::paintedGrid() {
 }
 
 void tst_QImageCanvas::gridAtDisplayRatios_data() {
-    QTest::addColumn<int>("path");
     QTest::addColumn<qreal>("ratio");
 
     for (const qreal ratio : DisplayRatios) {
-        QTest::addRow("fast path at %s", qPrintable(ratioName(ratio))) << int(Path::Fast) << ratio;
-        QTest::addRow("painter at %s", qPrintable(ratioName(ratio))) << int(Path::General) << ratio;
+        QTest::addRow("at %s", qPrintable(ratioName(ratio))) << ratio;
     }
 }
 
 void tst_QImageCanvas::gridAtDisplayRatios() {
-    QFETCH(int, path);
     QFETCH(qreal, ratio);
     const auto walker = freshWalker(Angle30);
     for (int step = 0; step < 300; ++step) {
         AdvanceWalker(*walker);
     }
-    QImageCanvas canvas(SurfaceSize, Background, Path(path), ratio);
+    QImageCanvas canvas(SurfaceSize, Background, ratio);
     DrawHistory(canvas, *walker);
     canvas.finishFrame();
     const QImage& image = canvas.image();
@@ -324,14 +316,13 @@ void tst_QImageCanvas::badRatioIsRefusedAndTheSurfaceKept_data() {
 
 void tst_QImageCanvas::badRatioIsRefusedAndTheSurfaceKept() {
     QFETCH(qreal, ratio);
-    QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.5);
+    QImageCanvas canvas(SurfaceSize, Background, 1.5);
     canvas.Rectangle(10, 10, 20, 20);
     canvas.finishFrame();
     const QImage before = canvas.image();
 
     QVERIFY_THROWS_EXCEPTION(std::exception, canvas.setDevicePixelRatio(ratio));
-    QVERIFY_THROWS_EXCEPTION(std::exception,
-                             QImageCanvas(SurfaceSize, Background, Path::Fast, ratio));
+    QVERIFY_THROWS_EXCEPTION(std::exception, QImageCanvas(SurfaceSize, Background, ratio));
 
     QCOMPARE(canvas.devicePixelRatio(), 1.5);
     QCOMPARE(canvas.penWidth(), 2);
@@ -341,52 +332,7 @@ void tst_QImageCanvas::badRatioIsRefusedAndTheSurfaceKept() {
     QCOMPARE(canvas.image().pixel(45, 45), rgb(clBlack));
 }
 
-void tst_QImageCanvas::changedRectCoversWhatWasDrawn() {
-    QImageCanvas canvas(SurfaceSize, Background);
-    QVERIFY(canvas.finishFrame().isEmpty());
-
-    canvas.Rectangle(10, 20, 30, 40);
-    canvas.Rectangle(100, 5, 110, 15);
-    canvas.Rectangle(50, 50, 50, 60); // empty: changes nothing
-    QCOMPARE(canvas.finishFrame(), QRect(QPoint(10, 5), QPoint(109, 39)));
-    QVERIFY(canvas.finishFrame().isEmpty());
-
-    canvas.Rectangle(410, 420, 440, 450); // clipped to the surface
-    QCOMPARE(canvas.finishFrame(), QRect(QPoint(410, 420), QPoint(419, 429)));
-
-    canvas.Rectangle(500, 500, 510, 510); // off the surface: changes nothing
-    canvas.Rectangle(INT_MIN, INT_MIN, 1, 1);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 1, 1));
-}
-
-void tst_QImageCanvas::repaintingTheSamePictureChangesNothing() {
-    const auto walker = freshWalker(Angle30);
-    QImageCanvas canvas(SurfaceSize, Background);
-    DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), GridArea);
-
-    DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect());
-
-    // One step marks one more cell: only that cell changes.
-    AdvanceWalker(*walker);
-    DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(10, 0, 10, 10));
-
-    // The one-cell view next: the first cell goes back to plain, the second turns red.
-    AdvanceWalker(*walker);
-    DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(10, 0, 20, 20));
-
-    // Other rectangles than the frame before: everything drawn counts as changed.
-    canvas.Rectangle(0, 0, 10, 10);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 10, 10));
-    DrawHistory(canvas, *walker);
-    DrawHistory(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), GridArea);
-}
-
-void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
+void tst_QImageCanvas::clearedSurfaceIsDrawnAgainWhole() {
     const auto walker = freshWalker(Angle45);
     AdvanceWalker(*walker);
     QImageCanvas canvas(SurfaceSize, Background);
@@ -398,15 +344,16 @@ void tst_QImageCanvas::clearedSurfaceIsRepaintedWhole() {
     canvas.clear(Background);
 
     QCOMPARE(canvas.image(), QImageCanvas(SurfaceSize, Background).image());
-    QVERIFY(canvas.finishFrame().isEmpty());
-    // The same picture as before the clear must reach the screen again, all of it.
+    canvas.finishFrame();
+    QCOMPARE(canvas.image(), QImageCanvas(SurfaceSize, Background).image());
+    // The same picture as before the clear, all of it.
     DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), GridArea);
+    canvas.finishFrame();
     QCOMPARE(canvas.image(), painted);
 }
 
 void tst_QImageCanvas::blankUntilSomethingIsDrawn() {
-    QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.25);
+    QImageCanvas canvas(SurfaceSize, Background, 1.25);
     QVERIFY(canvas.isBlank());
     canvas.Rectangle(10, 10, 10, 20);   // empty
     canvas.Rectangle(500, 10, 510, 20); // off the surface
@@ -423,48 +370,27 @@ void tst_QImageCanvas::blankUntilSomethingIsDrawn() {
     QVERIFY(canvas.isBlank());
 }
 
-void tst_QImageCanvas::changedRectIsInLogicalPixels() {
-    const auto walker = freshWalker(Angle45);
-    QImageCanvas canvas(SurfaceSize, Background, Path::Fast, 1.5);
-    DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), GridArea);
-    AdvanceWalker(*walker);
-    DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 20, 20));
-
-    // A new ratio wipes the surface: the same picture drawn again is all new.
-    canvas.setDevicePixelRatio(2.0);
-    DrawOneCell(canvas, *walker);
-    QCOMPARE(canvas.finishFrame(), GridArea);
-}
-
-void tst_QImageCanvas::overflowingFrameChangesEverythingAndIsNotComparedWith() {
+void tst_QImageCanvas::framesLargerThanABatchAreDrawnInOrder() {
     QImageCanvas canvas(SurfaceSize, Background);
     const auto drawFrame = [&canvas](bool overlapAtTheEnd) {
         canvas.setBrushColor(clRed);
-        for (std::size_t figure = 0; figure < FrameRecord::MaxFiguresPerFrame; ++figure) {
+        for (int figure = 0; figure < 10000; ++figure) {
             canvas.Rectangle(0, 0, 10, 10);
         }
         if (overlapAtTheEnd) {
             canvas.setBrushColor(clNavy);
             canvas.Rectangle(5, 5, 15, 15);
         }
+        canvas.finishFrame();
     };
 
-    // One figure more than a frame records: everything may have changed.
+    // The last figure lies over the many before it.
     drawFrame(true);
-    QCOMPARE(canvas.finishFrame(), QRect(QPoint(0, 0), SurfaceSize));
     QCOMPARE(canvas.image().pixel(7, 7), rgb(clNavy));
-
-    // The record of that frame lacks its last figure, so this frame, the same but for it,
-    // must not pass for a repeat: it paints the overlap red again.
+    // The next frame, the same but for it, paints the overlap red again.
     drawFrame(false);
-    QCOMPARE(canvas.finishFrame(), QRect(0, 0, 10, 10));
     QCOMPARE(canvas.image().pixel(7, 7), rgb(clRed));
-
-    // Compared again from here on.
-    drawFrame(false);
-    QCOMPARE(canvas.finishFrame(), QRect());
+    QCOMPARE(canvas.image().pixel(12, 12), rgb(clNavy));
 }
 
 void tst_QImageCanvas::repeatedFiguresLeaveNoStalePixel_data() {
@@ -502,32 +428,33 @@ void tst_QImageCanvas::repeatedFiguresLeaveNoStalePixel_data() {
 
 void tst_QImageCanvas::repeatedFiguresLeaveNoStalePixel() {
     QFETCH(Steps, steps);
-    // The painter path draws every figure of every frame: the picture the calls make.
-    QImageCanvas fast(SurfaceSize, Background, Path::Fast);
-    QImageCanvas general(SurfaceSize, Background, Path::General);
+    QImageCanvas fast(SurfaceSize, Background);
+    PainterCanvas general(SurfaceSize, Background);
 
     int frames = 0;
-    for (const Step& step : steps) {
-        for (QImageCanvas* canvas : {&fast, &general}) {
-            switch (step.kind) {
-            case Step::Frame:
-                for (const Shape& shape : step.shapes) {
-                    canvas->setPenColor(shape.pen);
-                    canvas->setBrushColor(shape.brush);
-                    canvas->Rectangle(shape.left, shape.top, shape.right, shape.bottom);
-                }
-                break;
-            case Step::Clear:
-                canvas->clear(Background);
-                break;
-            case Step::NewRatio:
-                canvas->setDevicePixelRatio(step.ratio);
-                break;
+    const auto take = [](auto& canvas, const Step& step) {
+        switch (step.kind) {
+        case Step::Frame:
+            for (const Shape& shape : step.shapes) {
+                canvas.setPenColor(shape.pen);
+                canvas.setBrushColor(shape.brush);
+                canvas.Rectangle(shape.left, shape.top, shape.right, shape.bottom);
             }
+            canvas.finishFrame();
+            break;
+        case Step::Clear:
+            canvas.clear(Background);
+            break;
+        case Step::NewRatio:
+            canvas.setDevicePixelRatio(step.ratio);
+            break;
         }
+    };
+    for (const Step& step : steps) {
+        take(fast, step);
+        take(general, step);
         if (step.kind == Step::Frame) {
             const QString where = QString("frame %1").arg(++frames);
-            QVERIFY2(fast.finishFrame() == general.finishFrame(), qPrintable(where));
             QVERIFY2(fast.image() == general.image(), qPrintable(where));
         }
     }
@@ -576,8 +503,8 @@ void tst_QImageCanvas::rowsMatchThePainterAtEveryAlignment() {
     QFETCH(int, width);
     QFETCH(int, left);
     const QSize size(width, 430);
-    QImageCanvas fast(size, Background, Path::Fast);
-    QImageCanvas general(size, Background, Path::General);
+    QImageCanvas fast(size, Background);
+    PainterCanvas general(size, Background);
 
     std::set<int> every;
     for (int cell = 0; cell < FreshGrid.columns * FreshGrid.rows; ++cell) {
@@ -593,14 +520,16 @@ void tst_QImageCanvas::rowsMatchThePainterAtEveryAlignment() {
     }
     for (const std::vector<Shape>& shapes :
          {grid(), grid(every), grid({0, 1, 2, 40, 41, 500, 1559}), equalRows}) {
-        for (QImageCanvas* canvas : {&fast, &general}) {
+        const auto draw = [&](auto& canvas) {
             for (const Shape& shape : shapes) {
-                canvas->setPenColor(shape.pen);
-                canvas->setBrushColor(shape.brush);
-                canvas->Rectangle(shape.left + left, shape.top, shape.right + left, shape.bottom);
+                canvas.setPenColor(shape.pen);
+                canvas.setBrushColor(shape.brush);
+                canvas.Rectangle(shape.left + left, shape.top, shape.right + left, shape.bottom);
             }
-            canvas->finishFrame();
-        }
+            canvas.finishFrame();
+        };
+        draw(fast);
+        draw(general);
         QCOMPARE(fast.image(), general.image());
     }
 }

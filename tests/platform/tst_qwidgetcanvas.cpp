@@ -4,8 +4,8 @@
 // device pixel ratios of common displays, against the image canvas's picture of the same
 // frame, and the part of its picture each frame changes.
 #include "../gridlook.h"
+#include "../paintercanvas.h"
 #include "../walker/walkerfixture.h"
-#include "platform/qimagecanvas.h"
 #include "platform/qwidgetcanvas.h"
 #include "walker/gridviews.h"
 
@@ -44,9 +44,9 @@ QImage untouchedImage(qreal ratio) {
     return image;
 }
 
-// The history view of the walk as the image canvas draws it, where nothing else is drawn.
+// The history view of the walk as QPainter draws it, where nothing else is drawn.
 QImage reference(const WalkerState& walker, qreal ratio) {
-    QImageCanvas canvas(SurfaceSize, Untouched, QImageCanvas::RectanglePath::General, ratio);
+    PainterCanvas canvas(SurfaceSize, Untouched, ratio);
     DrawHistory(canvas, walker);
     canvas.finishFrame();
     return canvas.image();
