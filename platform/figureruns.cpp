@@ -50,9 +50,7 @@ std::vector<RunPlace> findRuns(const CanvasShape* shapes, std::size_t figures, i
 FigureRun runAt(const RunPlace& place, const CanvasShape* shapes, const CanvasColors* colors) {
     const std::size_t figures = place.end - place.begin;
     // Each colour equal to the next.
-    const bool oneColoring =
-        std::memcmp(&colors[place.begin], &colors[place.begin + 1],
-                    (figures - 1) * sizeof(CanvasColors)) == 0;
-    return {&shapes[place.begin], &colors[place.begin], figures,
-            place.equalWidths && oneColoring};
+    const bool oneColoring = std::memcmp(&colors[place.begin], &colors[place.begin + 1],
+                                         (figures - 1) * sizeof(CanvasColors)) == 0;
+    return {&shapes[place.begin], &colors[place.begin], figures, place.equalWidths && oneColoring};
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The widget canvas, which keeps its last frame and no pixels: what it paints where, at the
-// device pixel ratios of common displays, against the image canvas's picture of the same
-// frame, and the part of its picture each frame changes.
+// device pixel ratios of common displays, against QPainter's picture of the same frame, and
+// the part of its picture each frame changes.
 #include "../gridlook.h"
 #include "../paintercanvas.h"
 #include "../walker/walkerfixture.h"
@@ -148,6 +148,18 @@ void tst_QWidgetCanvas::paintsTheFrameInTheRegion_data() {
         QTest::addRow("parts of cells at %s", qPrintable(at))
             << ratio << (QRegion(13, 27, 41, 7) + QRegion(381, 395, 30, 30));
         QTest::addRow("beside the grid at %s", qPrintable(at)) << ratio << QRegion(390, 0, 30, 430);
+        // Regression: the figures a region reaches were trimmed a pixel early. Regions one
+        // logical pixel wide or high at either side of the edge between two cells.
+        QTest::addRow("the last column of a cell at %s", qPrintable(at))
+            << ratio << QRegion(29, 0, 1, 430);
+        QTest::addRow("the first column of a cell at %s", qPrintable(at))
+            << ratio << QRegion(30, 0, 1, 430);
+        QTest::addRow("the last line of a cell at %s", qPrintable(at))
+            << ratio << QRegion(0, 29, 420, 1);
+        QTest::addRow("the first line of a cell at %s", qPrintable(at))
+            << ratio << QRegion(0, 30, 420, 1);
+        QTest::addRow("across the edge between two cells at %s", qPrintable(at))
+            << ratio << (QRegion(29, 0, 2, 430) + QRegion(0, 29, 420, 2));
     }
 }
 
