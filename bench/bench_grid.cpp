@@ -13,6 +13,7 @@
 #include "platform/qimagecanvas.h"
 #include "platform/qtcolors.h"
 #include "platform/qwidgetcanvas.h"
+#include "ui/formlayout.h"
 #include "walker/gridviews.h"
 #include "walker/walkfigures.h"
 
@@ -27,12 +28,12 @@
 
 namespace {
 
-constexpr QSize SurfaceSize(658, 629); // the main window's client area
-constexpr int MarkingSteps = 20000;    // at "19.47" the walk has landed on every cell by then
+constexpr QSize SurfaceSize = FormClientSize;
+constexpr int MarkingSteps = 20000; // at "19.47" the walk has landed on every cell by then
 constexpr int Windows = 40;
 constexpr int RoundsPerWindow = 12;
 constexpr int WarmUpRounds = 60;
-constexpr QRgb FillColors[] = {qRgb(240, 240, 240), qRgb(255, 0, 0)};
+constexpr QRgb FillColors[] = {toQRgb(PlainCellFill), toQRgb(MarkedCellFill)};
 
 // One repaint frame after another, alternating between the two walks: as the window makes
 // them, the widget canvas painting what changed into the window's image as its paintEvent
@@ -41,7 +42,7 @@ class WindowRepainter {
 public:
     WindowRepainter(const WalkerState& marked, const WalkerState& fresh)
         : m_canvas(SurfaceSize, 1.0), m_walks{&marked, &fresh} {
-        m_window.fill(qRgb(240, 240, 240));
+        m_window.fill(toQRgb(PlainCellFill));
     }
 
     QImage& window() { return m_window; }

@@ -3,8 +3,10 @@
 // Speed of the whole program: the real main window run at each Speed setting through clicks on
 // its panels, the CPU it spends at "very fast", and what one timer-driven step costs from the
 // tick to the window's repaint of the grid, against one plain fill of the grid's area.
+#include "platform/qtcolors.h"
 #include "programharness.h"
 #include "timing.h"
+#include "walker/gridviews.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -348,7 +350,7 @@ int main(int argc, char** argv) {
     const double fillUs = nanosecondsPerCall(
                               [&] {
                                   QPainter painter(&sameSize);
-                                  painter.fillRect(gridArea, QColor(240, 240, 240));
+                                  painter.fillRect(gridArea, toQColor(PlainCellFill));
                               },
                               StepsPerBatch) /
                           1000.0;

@@ -9,6 +9,10 @@
 // sent to the X server, and Qt's shared-memory backing store never waits for the server to
 // finish reading them: a fixed cell would make it wait on every tick, two alternating cells on
 // every other one. That makes this the floor of what a repaint each tick costs.
+#include "platform/qtcolors.h"
+#include "ui/formlayout.h"
+#include "walker/gridviews.h"
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,19 +21,18 @@
 
 namespace {
 
-constexpr QSize ClientSize(658, 629); // the main window's
 constexpr int Columns = 39;
 constexpr int Rows = 40;
 constexpr int CellPixels = 10;
 constexpr int TickMilliseconds = 5;
-constexpr QColor Background(240, 240, 240);
-constexpr QColor Marked(255, 0, 0);
+const QColor Background = toQColor(PlainCellFill);
+const QColor Marked = toQColor(MarkedCellFill);
 
 class ReferenceWindow : public QWidget {
 public:
     ReferenceWindow() {
         setWindowTitle(QStringLiteral("Zorvelat reference window"));
-        setFixedSize(ClientSize);
+        setFixedSize(FormClientSize);
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, Background);
         setPalette(palette);

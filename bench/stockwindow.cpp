@@ -10,7 +10,9 @@
 // The grid shows nothing before the first step; then "one cell" repaints the cell left and the
 // cell landed on, and "history" the cell landed on when the walk finds it. A change of view
 // repaints the whole grid at the next step.
+#include "platform/qtcolors.h"
 #include "ui/formlayout.h"
+#include "walker/gridviews.h"
 #include "walker/walkerengine.h"
 
 #include <QApplication>
@@ -135,7 +137,7 @@ protected:
                 const bool marked = m_view == OneCellView
                                         ? column == m_walker.CurX && row == m_walker.CurY
                                         : m_walker.Visits[column][row] > 0;
-                painter.setBrush(marked ? QBrush(Qt::red) : plain);
+                painter.setBrush(marked ? QBrush(toQColor(MarkedCellFill)) : plain);
                 // The pen's line lies on the rectangle's right and bottom edges, inside the cell.
                 painter.drawRect(area.adjusted(0, 0, -1, -1));
             }
@@ -158,7 +160,7 @@ class StockWindow : public QWidget {
 public:
     StockWindow() {
         setWindowTitle(QStringLiteral("Zorvelat"));
-        setFixedSize(TForm1::ClientSize);
+        setFixedSize(FormClientSize);
         setFont(arial(FormFonts::WindowPixels));
         auto* grid = new StockGrid(this);
         auto* timer = new QTimer(this);

@@ -7,6 +7,7 @@
 
 #include "platform/colors.h"
 #include "platform/qtcolors.h"
+#include "walker/gridviews.h"
 #include "walker/walkerengine.h"
 
 #include <QImage>
@@ -141,7 +142,7 @@ inline QString gridMismatch(const QImage& picture, qreal ratio, const QSet<QPoin
     if (picture.width() < width || picture.height() < height) {
         return QStringLiteral("the picture is smaller than the grid");
     }
-    const QRgb colors[] = {rgb(clBlack), rgb(clRed), rgb(clBtnFace)};
+    const QRgb colors[] = {rgb(CellOutline), rgb(MarkedCellFill), rgb(PlainCellFill)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (std::find(std::begin(colors), std::end(colors), picture.pixel(x, y)) ==
@@ -180,12 +181,13 @@ inline QString gridMismatch(const QImage& picture, qreal ratio, const QSet<QPoin
 
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
-            const QRgb want = red.contains({column, row}) ? rgb(clRed) : rgb(clBtnFace);
+            const QRgb want =
+                red.contains({column, row}) ? rgb(MarkedCellFill) : rgb(PlainCellFill);
             if (picture.pixel(middle(column), middle(row)) != want) {
                 return QStringLiteral("cell (%1, %2) should be %3")
                     .arg(column)
                     .arg(row)
-                    .arg(want == rgb(clRed) ? "red" : "plain");
+                    .arg(want == rgb(MarkedCellFill) ? "red" : "plain");
             }
         }
     }

@@ -64,6 +64,9 @@ inline constexpr int GroupBoxPixels = 16;
 inline constexpr int PanelPixels = 27;
 } // namespace FormFonts
 
+// The window's client area; the grid is painted at its top-left corner.
+inline constexpr QSize FormClientSize{658, 629};
+
 // clang-format off
 inline constexpr auto FormLayout = std::to_array<FormComponent>({
     {"Image1",       Kind::Image{&TForm1::Image1},                                                     {424, 440, 210, 112}, ""},

@@ -44,7 +44,6 @@ QRect gridArea(const WalkerState& walker) {
 namespace {
 
 constexpr std::int32_t OneCellView = 1;
-constexpr std::int32_t StartSpeed = 5; // milliseconds per step: "very fast"
 // Between the grid's edge and its dotted focus mark, as inside a panel's bevel.
 constexpr int FocusMarkInset = TPanel::FocusMarkInset;
 
@@ -182,10 +181,11 @@ QString shownCaption(const char* caption, const QLocale& locale) {
 }
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), m_canvas(std::make_unique<QWidgetCanvas>(ClientSize, devicePixelRatioF())) {
+    : QWidget(parent),
+      m_canvas(std::make_unique<QWidgetCanvas>(FormClientSize, devicePixelRatioF())) {
     Form1 = this;
     setWindowTitle(QStringLiteral("Zorvelat"));
-    setFixedSize(ClientSize);
+    setFixedSize(FormClientSize);
     setFont(arial(FormFonts::WindowPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(clBtnFace));
@@ -228,10 +228,11 @@ void TForm1::FormCreate() {
     AddNamVal(SpeedOption);
     AddNamVal(AngleOption);
     SetNamVal(VisibilityOption, OneCellView);
-    SetNamVal(SpeedOption, StartSpeed);
+    Separator.assign(1, OptionNameSeparator);
+    // "very fast", whose panel's name gives its milliseconds per step.
+    SetNamVal(SpeedOption, StrToInt(SuffixAfterSeparator(speed_5->objectName().toStdString())));
     SetNamVal(AngleOption, Angle45);
 
-    Separator.assign(1, OptionNameSeparator);
     NumberPanelGroups(*Form1);
     angle_4500Click(angle_4500);
 }

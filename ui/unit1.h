@@ -27,9 +27,6 @@ class TForm1 : public QWidget, public TComponentOwner {
     Q_OBJECT
 
 public:
-    // Client area of the window; the grid is painted at its top-left corner.
-    static constexpr QSize ClientSize{658, 629};
-
     // Builds the components from FormLayout (formlayout.h), then runs FormCreate.
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;

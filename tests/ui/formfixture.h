@@ -56,7 +56,7 @@ inline QSet<QPoint> redCells(const QImage& picture) {
         for (int column = 0; column < grid.columns; ++column) {
             const QPoint middle(column * grid.cell + grid.cell / 2,
                                 row * grid.cell + grid.cell / 2);
-            if (picture.pixel(middle) == rgb(clRed)) {
+            if (picture.pixel(middle) == rgb(MarkedCellFill)) {
                 cells.insert({column, row});
             }
         }

@@ -7,6 +7,7 @@
 #include "formfixture.h"
 #include "platform/errorreporting.h"
 #include "ui/application.h"
+#include "ui/formlayout.h"
 #include "ui/mainwindow.h"
 #include "ui/unit1.h"
 #include "walker/walkerengine.h"
@@ -169,7 +170,7 @@ void tst_Form1Scaling::runsAtTheScreensRatio() {
     QVERIFY(qFuzzyCompare(m_form->devicePixelRatioF(), m_ratio));
     QCOMPARE(m_form->gridPicture().devicePixelRatio(), m_ratio);
     QCOMPARE(m_form->gridPicture().size(), deviceGridArea(m_ratio).size());
-    const QSize client = TForm1::ClientSize;
+    const QSize client = FormClientSize;
     QCOMPARE(grabbed(*m_form).size(),
              QSize(std::lround(client.width() * m_ratio), std::lround(client.height() * m_ratio)));
 }

@@ -96,7 +96,8 @@ void tst_GridViews::paintsEveryCellInOrder() {
                                     : visited.count({column, row}) > 0;
             const QString cell = QString("cell (%1, %2)").arg(column).arg(row);
             QVERIFY2(color->pen == argb32(clBlack), qPrintable(cell));
-            QVERIFY2(color->brush == argb32(marked ? clRed : clBtnFace), qPrintable(cell));
+            QVERIFY2(color->brush == argb32(marked ? MarkedCellFill : PlainCellFill),
+                     qPrintable(cell));
             QCOMPARE(shape->left, column * side);
             QCOMPARE(shape->top, row * side);
             QCOMPARE(shape->right, column * side + side);
