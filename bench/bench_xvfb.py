@@ -8,6 +8,7 @@ and the steps per second on screen.
 
     python3 bench/bench_xvfb.py [--build-dir build] [--rounds 5] [--cpu-seconds 4]
                                 [--scales 1,2] [--memory-seconds 10] [--cpus LIST]
+                                [--against PROGRAM]
 
 The stock window (bench/stockwindow.cpp) is the same window written the ordinary way, with
 stock widgets and a grid widget that repaints its changed cells in paintEvent; the bare window
@@ -23,6 +24,9 @@ call, and the picture does not change. Each figure is a ratio against the other 
 same round, or against the rate asked for. Nothing runs inside the programs: CPU comes from
 /proc, and the X server's RECORD extension shows every request that a program sends, when the
 server receives it.
+
+With --against, another build of Zorvelat runs in the stock window's place, and every ratio
+against "the other build" tells what a change between the two builds does, from outside.
 """
 
 import argparse
@@ -398,6 +402,8 @@ def main():
                         help="the processors that the X server, the programs and this script "
                              "share, comma-separated (default: the last two this script may "
                              "use), or 'any'")
+    parser.add_argument("--against",
+                        help="another build's zorvelat, run in the stock window's place")
     options = parser.parse_args()
     if options.cpus != "any":
         # A few processors for all: a program woken on another processor than the one its
@@ -424,6 +430,10 @@ def main():
         "bare": (os.path.join(build, "bench", "bench_reference_window"),
                  "bench_reference_window"),
     }
+    stock_window = programs["stock"][0]  # which also tells where the panels are
+    if options.against:
+        programs["stock"] = (os.path.abspath(options.against), "zorvelat")
+        CPU_NAMES["stock"] = "the other build"
     for path, _ in programs.values():
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build first (bash scripts/build.sh build)")
@@ -438,7 +448,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="zorvelat-bench-") as workdir, \
             xsession.XServer(workdir, SCREEN_SIZE) as server:
-        centres = panel_centres(programs["stock"][0], server)
+        centres = panel_centres(stock_window, server)
         screens = [Screen(scale, centres) for scale in scales]
         samples = {screen.scale: {subject.name: [] for subject in order} for screen in screens}
         shares = {screen.scale: {view: {kind: [] for kind in CPU_KINDS} for view in VIEW_CLICKS}
