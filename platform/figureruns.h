@@ -14,13 +14,11 @@ struct FigureRun {
     const CanvasShape* shapes;
     const CanvasColors* colors;
     std::size_t figures; // at least one
-    bool equal;          // they also have the same width and the same colours
 };
 
 // Where a run lies among a frame's figures, [begin, end).
 struct RunPlace {
     std::size_t begin, end;
-    bool equalWidths;
 };
 
 // The runs of a frame's `figures` shapes on a surface of width x height logical pixels, in

@@ -36,7 +36,6 @@ public:
 
     // The picture's figures and the stretches they lie in, which the next frame is drawn over.
     std::size_t pictureFigures() const { return m_pictureFigures; }
-    const CanvasColors* pictureColors() const { return m_colors.data(); }
     const std::vector<ShapeStretch>& pictureStretches() const { return m_stretches; }
     // The picture's runs, in order, and each as the scanline writer takes it.
     const std::vector<RunPlace>& pictureRuns() const { return m_runs; }

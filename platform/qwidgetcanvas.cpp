@@ -3,8 +3,6 @@
 // The picture of the last frame, drawn where a widget is painted.
 #include "platform/qwidgetcanvas.h"
 
-#include "platform/cachelines.h"
-
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -53,12 +51,6 @@ FrameOverPicture QWidgetCanvas::frame() const {
         return {FrameOverPicture::Shapes::Parted, m_frames.room(), {}};
     }
     return overPicture();
-}
-
-void QWidgetCanvas::fetchPicture() const {
-    readCacheLines(m_frames.pictureColors(), m_frames.pictureFigures() * sizeof(CanvasColors));
-    const std::vector<ShapeStretch>& stretches = m_frames.pictureStretches();
-    readCacheLines(stretches.data(), stretches.size() * sizeof(ShapeStretch));
 }
 
 void QWidgetCanvas::clear() {
@@ -193,7 +185,7 @@ void QWidgetCanvas::write(QImage& image, QPoint origin, const QRect& clip, qreal
             }
         }
         if (begin < end) {
-            writer.write({run.shapes + begin, run.colors + begin, end - begin, run.equal});
+            writer.write({run.shapes + begin, run.colors + begin, end - begin});
         }
     }
 }

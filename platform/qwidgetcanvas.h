@@ -37,11 +37,6 @@ public:
     // first FrameRecord::MaxFiguresPerFrame figures; any after them are dropped.
     QRect finishFrame();
 
-    // Reads ahead the memory that the next frame, drawn over the picture, is compared with
-    // (see readCacheLines()): without it a step took half as long again (measured after 5 ms
-    // pauses).
-    void fetchPicture() const;
-
     // The picture is the background alone, until the next frame is finished; figures drawn
     // since the last one are dropped. The widget repaints what the picture covered.
     void clear();

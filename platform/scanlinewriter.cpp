@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// Rectangles written straight into the scanlines of a 32-bit image in whole device pixels. The
-// grid repaints 1560 small rectangles every 5 ms, so there is no per-call overhead: no
+// Rectangles written straight into the scanlines of a 32-bit image in whole device pixels. A
+// full repaint of the grid writes 1560 small rectangles, so there is no per-call overhead: no
 // QPainter, no QRect arithmetic, at ratio 1 no mapping at all. A row of cells is written line by
 // line across the row: every line is the one through the outlines or the one through the
-// insides, so it composes those two and copies them to the rest; a row of equal cells repeats a
-// few blocks of pixels that stay in registers.
+// insides, so it composes those two and copies them to the rest.
 #include "platform/scanlinewriter.h"
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -36,19 +34,6 @@ constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
 [[gnu::always_inline]] inline const UnalignedPixelBlock& blockAt(const QRgb* pixels) {
     return *reinterpret_cast<const UnalignedPixelBlock*>(pixels);
 }
-
-// Rows are written with the widest stores the processor has: whole-frame repaints are store
-// bound, and the x86-64 baseline's 16-byte stores are a third slower than 32-byte ones. Not
-// under ThreadSanitizer: the clone is chosen while the program is loaded, before its runtime
-// can run the instrumented choice.
-#if defined(__x86_64__) && defined(__has_attribute) && !defined(__SANITIZE_THREAD__)
-#if __has_attribute(target_clones)
-#define ZORVELAT_WIDEST_STORES __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef ZORVELAT_WIDEST_STORES
-#define ZORVELAT_WIDEST_STORES
-#endif
 
 // The last block of a run of eight pixels or more overlaps the one before it rather than
 // ending in single pixels.
@@ -94,69 +79,6 @@ constexpr int BlockPixels = int(sizeof(PixelBlock) / sizeof(QRgb));
     }
 }
 
-// The most blocks a repeating line is written from: the pattern of equal figures up to 16
-// pixels wide fits into the processor's sixteen vector registers.
-constexpr int MaxPatternBlocks = 7;
-
-// Pixels to the first block boundary of the image's memory at or after `pixels`: stores that
-// stay within a cache line are cheaper, and the lines of the window's image start at every
-// other pixel of a block.
-[[gnu::always_inline]] inline int pixelsToBlockBoundary(const QRgb* pixels) {
-    return int((-(reinterpret_cast<std::uintptr_t>(pixels) / sizeof(QRgb))) % BlockPixels);
-}
-
-// A line of the image in one colour, its stores aligned but for the first and the last.
-[[gnu::always_inline]] inline void fillLine(QRgb* line, int count, QRgb color) {
-    if (count < BlockPixels) {
-        fillPixels(line, count, color);
-        return;
-    }
-    const PixelBlock block = {color, color, color, color, color, color, color, color};
-    blockAt(line) = block;
-    for (int x = pixelsToBlockBoundary(line); x < count - BlockPixels; x += BlockPixels) {
-        blockAt(line + x) = block;
-    }
-    blockAt(line + (count - BlockPixels)) = block;
-}
-
-// Lines that repeat the first Period pixels of the pattern, which holds two periods, written
-// from registers with aligned stores: a copy from memory costs a third more than stores of
-// values already in registers (measured).
-template <int Blocks>
-[[gnu::always_inline]] inline void writeRepeatingLines(QRgb* line, qsizetype pixelsPerLine,
-                                                       int lines, int width, const QRgb* pattern) {
-    constexpr int Period = Blocks * BlockPixels;
-    for (; lines > 0; --lines, line += pixelsPerLine) {
-        blockAt(line) = blockAt(pattern);
-        // The pattern as it falls from the first aligned pixel on.
-        const int start = pixelsToBlockBoundary(line);
-        PixelBlock blocks[Blocks];
-#pragma GCC unroll 16
-        for (int block = 0; block < Blocks; ++block) {
-            blocks[block] = blockAt(pattern + start + block * BlockPixels);
-        }
-        int x = start;
-        for (; x + Period <= width; x += Period) {
-#pragma GCC unroll 16
-            for (int block = 0; block < Blocks; ++block) {
-                blockAt(line + x + block * BlockPixels) = blocks[block];
-            }
-        }
-        // Less than a period is left: its whole blocks, and the pixels after them in a block
-        // that ends with the line. Loops here would become calls of memcpy.
-#pragma GCC unroll 16
-        for (int block = 0; block < Blocks; ++block) {
-            if (x + (block + 1) * BlockPixels > width) {
-                break;
-            }
-            blockAt(line + x + block * BlockPixels) = blocks[block];
-        }
-        int lastBlock = start + (width - x) - BlockPixels;
-        lastBlock += lastBlock < 0 ? Period : 0;
-        blockAt(line + (width - BlockPixels)) = blockAt(pattern + lastBlock);
-    }
-}
-
 // A row of figures side by side, all on the surface, in device pixels.
 struct Row {
     QRgb* firstLine; // its top left pixel in the image
@@ -176,61 +98,9 @@ struct Row {
     QRgb* line(int y) const { return firstLine + y * pixelsPerLine; }
 };
 
-// A row of equal figures `width` device pixels wide: every line through the outlines is all
-// pen, and every line through the insides repeats one figure's.
-[[gnu::always_inline]] inline void writeEqualFigures(const Row& row, int width, QRgb pen,
-                                                     QRgb brush) {
-    for (int y = 0; y < row.insideTop(); ++y) {
-        fillLine(row.line(y), row.width, pen);
-    }
-    for (int y = row.insideBottom(); y < row.lines; ++y) {
-        fillLine(row.line(y), row.width, pen);
-    }
-    // The pattern: the fewest figures that make whole blocks.
-    const int blocks = width / std::gcd(width, BlockPixels);
-    const int insideLines = row.insideBottom() - row.insideTop();
-    QRgb* const firstInside = row.line(row.insideTop());
-    if (blocks <= MaxPatternBlocks && blocks * BlockPixels <= row.width) {
-        alignas(PixelBlock) QRgb pattern[2 * MaxPatternBlocks * BlockPixels];
-        for (int x = 0; x < 2 * blocks * BlockPixels; x += width) {
-            composeInside(pattern + x, width, row.penWidth, pen, brush);
-        }
-        switch (blocks) {
-        case 1:
-            return writeRepeatingLines<1>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        case 3:
-            return writeRepeatingLines<3>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        case 5:
-            return writeRepeatingLines<5>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        case 7:
-            return writeRepeatingLines<7>(firstInside, row.pixelsPerLine, insideLines, row.width,
-                                          pattern);
-        default: // rarer widths: the row is copied from a composed line
-            break;
-        }
-    }
-    for (int x = 0; x < row.width; x += width) {
-        composeInside(row.insideModel + x, width, row.penWidth, pen, brush);
-    }
-    for (int y = 0; y < insideLines; ++y) {
-        copyPixels(firstInside + y * row.pixelsPerLine, row.insideModel, row.width);
-    }
-}
-
-// Whether the shapes are all `width` device pixels wide.
-template <class Column>
-bool haveWidth(const CanvasShape* first, const CanvasShape* end, int width, Column column) {
-    return std::all_of(first, end, [&](const CanvasShape& shape) {
-        return column(shape.right) - column(shape.left) == width;
-    });
-}
-
-// A row of equal figures repeats a pattern; any other row is composed once, its line through
-// the outlines and its line through the insides, and every line of the row is a copy of one.
-ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FigureRun& run) {
+// A row is composed once, its line through the outlines and its line through the insides, and
+// every line of the row is a copy of one.
+void writeRow(const Row& row, const FigureRun& run) {
     const auto column = [&row](int logical) {
         return row.columnEdges == nullptr ? logical : row.columnEdges[logical];
     };
@@ -238,13 +108,6 @@ ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FigureRun& run) {
     const CanvasColors* const colors = run.colors;
     const std::size_t figures = run.figures;
     const QRgb pen = colors[0].pen;
-    const int firstWidth = column(shapes[0].right) - column(shapes[0].left);
-    // Figures of equal logical width may differ by a device pixel at other ratios.
-    if (run.equal &&
-        (row.columnEdges == nullptr || haveWidth(shapes, shapes + figures, firstWidth, column))) {
-        writeEqualFigures(row, firstWidth, pen, colors[0].brush);
-        return;
-    }
     const bool onePen = std::all_of(colors, colors + figures,
                                     [pen](const CanvasColors& color) { return color.pen == pen; });
 
@@ -261,7 +124,7 @@ ZORVELAT_WIDEST_STORES void writeRow(const Row& row, const FigureRun& run) {
         if (y >= row.insideTop() && y < row.insideBottom()) {
             copyPixels(row.line(y), row.insideModel, row.width);
         } else if (onePen) {
-            fillLine(row.line(y), row.width, pen);
+            fillPixels(row.line(y), row.width, pen);
         } else {
             copyPixels(row.line(y), row.outlineModel, row.width);
         }

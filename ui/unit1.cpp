@@ -242,7 +242,6 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Func_Start() {
-    m_canvas->fetchPicture(); // while the walker steps
     AdvanceWalker(Walker);
     m_shownView =
         GetNamVal(VisibilityOption) == OneCellView ? GridView::OneCell : GridView::History;
