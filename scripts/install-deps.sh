@@ -15,9 +15,11 @@ run_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev      # Qt Widgets
     qt6-tools-dev qt6-l10n-tools                   # the translations, compiled at build time
     gettext po4a                                   # the desktop entry, metainfo, manual pages
+    appstream                                      # gettext's rules for the metainfo's keywords
     qt6-translations-l10n                          # Qt's own translations of its dialogs
     qt6-wayland                                    # a native window on Wayland desktops
     fonts-liberation                               # "Arial" resolves to Liberation Sans
+    fontconfig                                     # fc-cache, the system's font cache
 )
 package_packages=(
     dpkg-dev file                                  # cpack's Debian package and its Depends
@@ -34,7 +36,8 @@ test_packages=(
     at-spi2-core python3-pyatspi dbus              # the accessibility bus and its client
     orca speech-dispatcher                         # a screen reader, speaking into a file
     lintian                                        # checking the Debian package
-    desktop-file-utils appstream reuse             # checking the metadata and the licences
+    desktop-file-utils reuse                       # checking the metadata and the licences
+    git                                            # the format check's list of files
     stress-ng                                      # the load of scripts/under-load.sh
 )
 
@@ -55,9 +58,11 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-command_line="apt-get install --no-install-recommends ${missing[*]}"
+# Fonts installed in the same run as fontconfig can be missing from the system's font cache;
+# fontconfig would then write a cache of its own into every user's home.
+command_line="apt-get install --no-install-recommends ${missing[*]} && fc-cache --system-only"
 ask_administrator() {
-    echo "install-deps.sh: $1. Ask an administrator to run:" >&2
+    echo "install-deps.sh: $*. Ask an administrator to run:" >&2
     echo "    $command_line" >&2
     exit 1
 }
@@ -67,8 +72,13 @@ as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null ||
         ask_administrator "installing packages needs root, and sudo is not installed"
-    # Asks for the password here, if sudo wants one, rather than half-way through apt-get.
-    sudo -v || ask_administrator "installing packages needs root, and sudo refused"
+    if ! sudo -n true 2>/dev/null; then
+        # sudo wants a password: asked for here, rather than half-way through apt-get, and
+        # only where someone can type it.
+        [ -t 0 ] || ask_administrator "installing packages needs root, and sudo wants a" \
+            "password, which only a terminal can take"
+        sudo -v || ask_administrator "installing packages needs root, and sudo refused"
+    fi
     as_root=(sudo -- "${as_root[@]}")
 fi
 
@@ -76,3 +86,4 @@ echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -q || ask_administrator "apt-get update failed"
 "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null ||
     ask_administrator "apt-get install failed"
+"${as_root[@]}" fc-cache --system-only || ask_administrator "fc-cache failed"

@@ -285,7 +285,10 @@ def check_package(arguments, report):
             ["apt-get", "install", "--simulate", "--no-install-recommends", package],
             env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
         if report.have("lintian"):
-            done = run(report, "lintian", ["lintian", "--fail-on", "error,warning", package])
+            # As root, which CI is, lintian warns of itself on every run.
+            as_root = ["--allow-root"] if os.geteuid() == 0 else []
+            done = run(report, "lintian",
+                       ["lintian", *as_root, "--fail-on", "error,warning", package])
             print(done.stdout.strip() or "lintian: no tags")
     return report.exit_code()
 

@@ -574,7 +574,11 @@ class WindowTest(unittest.TestCase):
                 # There is no window manager to hand the keyboard back.
                 self.window.focus()
         self.close_and_expect_clean_exit()
-        self.assertFalse(os.path.exists(nowhere))
+        written = sorted(os.path.relpath(os.path.join(folder, name), nowhere)
+                         for folder, folders, files in os.walk(nowhere)
+                         for name in folders + files)
+        self.assertFalse(os.path.exists(nowhere),
+                         f"the missing home {nowhere} was made, holding {written or 'nothing'}")
 
     def test_command_line(self):
         """One row per command line and environment: its arguments, the variables set, and
