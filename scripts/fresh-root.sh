@@ -5,16 +5,16 @@
 # clones this repository into it and runs the README's commands there as one kind of user.
 # Needs root and takes a while (the test tools are downloaded into each root); test.sh does
 # not run it. Run it before a release (docs/testing.md).
-#   fresh-root.sh [--two-cores] [--load] [--keep] [--dir DIR] [--commit REV] KIND
+#   fresh-root.sh [--cpus LIST] [--load] [--keep] [--dir DIR] [--commit REV] KIND
 # KIND is one of:
 #   root      root runs run.sh --version, then test.sh
 #   ci        root runs .ci/run
 #   no-sudo   a user without sudo runs them; an administrator (root) runs each apt-get line
 #             the scripts ask for, as printed
 #   sudo      a user in group sudo with a NOPASSWD rule runs them
-# --two-cores runs everything on processors 0 and 1, --load runs stress-ng beside it on the
-# same processors, --keep leaves the root in place. Every step prints its time and its last
-# line; the exit code is the last step's.
+# --cpus runs everything on the processors listed, as taskset takes them (0,1 for two),
+# --load runs stress-ng beside it on the same processors, --keep leaves the root in place.
+# Every step prints its last line and its time; the exit code is the last step's.
 set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -26,7 +26,10 @@ commit=HEAD
 kind=
 while [ $# -gt 0 ]; do
     case $1 in
-    --two-cores) pin=(taskset -c 0,1) ;;
+    --cpus)
+        pin=(taskset -c "${2:?--cpus needs a list of processors}")
+        shift
+        ;;
     --load) load=true ;;
     --keep) keep=true ;;
     --dir)
@@ -38,7 +41,7 @@ while [ $# -gt 0 ]; do
         shift
         ;;
     -h | --help)
-        sed -n '4,18s/^# \{0,1\}//p' "$0"
+        sed -n '4,17s/^# \{0,1\}//p' "$0"
         exit 0
         ;;
     root | ci | no-sudo | sudo) kind=$1 ;;
@@ -163,7 +166,7 @@ if [ "$kind" = ci ]; then
 else
     { as_user "bash scripts/run.sh --version" && as_user "bash scripts/test.sh"; } || status=$?
 fi
-where=${pin[*]:+"processors 0 and 1 of "}
+where=${pin[*]:+"processors ${pin[2]} of "}
 beside=$($load && echo "beside stress-ng" || echo "with no load")
 echo "fresh-root.sh: $kind on ${where}a fresh root $beside," \
     "$(git -C "$source_dir" rev-parse --short "$revision"): exit $status in" \
