@@ -37,6 +37,7 @@ test_packages=(
     orca speech-dispatcher                         # a screen reader, speaking into a file
     lintian                                        # checking the Debian package
     desktop-file-utils reuse                       # checking the metadata and the licences
+    libgdk-pixbuf2.0-bin librsvg2-common           # loading the icons as GNOME loads them
     git                                            # the format check's list of files
     stress-ng                                      # the load of scripts/under-load.sh
 )
