@@ -12,7 +12,8 @@ purpose=${1:-test}
 
 run_packages=(
     cmake ninja-build g++                          # the build
-    qt6-base-dev qt6-base-dev-tools libgl-dev      # Qt Widgets
+    qt6-base-dev qt6-base-dev-tools libgl-dev      # Qt Widgets and Qt Print Support
+    qt6-svg-dev                                    # Qt SVG, for the --render SVG pictures
     qt6-tools-dev qt6-l10n-tools                   # the translations, compiled at build time
     gettext po4a                                   # the desktop entry, metainfo, manual pages
     appstream                                      # gettext's rules for the metainfo's keywords
@@ -28,6 +29,7 @@ test_packages=(
     clang libclang-rt-14-dev                       # the fuzzer's clang and its sanitizers
     clang-format                                   # the check of the code's format
     xvfb xdotool x11-utils imagemagick python3     # the end-to-end tests
+    poppler-utils                                  # pdftoppm, reading the PDFs written
     x11-xserver-utils                              # their monitors of one screen (xrandr)
     fonts-noto-cjk                                 # the Chinese and Japanese captions
     libxtst6                                       # their record of X requests (RECORD)
