@@ -24,10 +24,12 @@ foreach(ts IN LISTS ZORVELAT_TS_FILES)
     string(REGEX REPLACE "^zorvelat_" "" language ${name})
     list(APPEND ZORVELAT_LANGUAGES ${language})
     set(po ${ZORVELAT_PO_DIR}/${language}.po)
-    # The messages with a context are the program's own; po4a reads no contexts.
+    # The messages with a context are the program's own; po4a reads no contexts. msggrep
+    # warns of every catalogue in a locale that is not UTF-8, as the C locale is.
     add_custom_command(OUTPUT ${po}
         COMMAND Qt6::lconvert -i ${ts} -of po -o ${po}.all
-        COMMAND ${ZORVELAT_MSGGREP} --msgctxt --invert-match --regexp=. -o ${po} ${po}.all
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+            ${ZORVELAT_MSGGREP} --msgctxt --invert-match --regexp=. -o ${po} ${po}.all
         DEPENDS ${ts}
         COMMENT "Taking the desktop's and the manual's texts from ${name}.ts"
         VERBATIM)

@@ -29,19 +29,6 @@ werror=-DCMAKE_COMPILE_WARNING_AS_ERROR=${ZORVELAT_WARNINGS_AS_ERRORS:-OFF}
 # a failed build's last lines, the failing tests' output, and the summary, so that the fault
 # and the verdict fit on one screen.
 
-# build DIR [cmake arguments...]: configures and builds one build folder.
-build() {
-    local dir=$1
-    mkdir -p "$dir"
-    if bash scripts/build.sh "$@" >"$dir/build.log" 2>&1; then
-        echo "built $dir (log: $dir/build.log)"
-        return 0
-    fi
-    tail -n 40 "$dir/build.log"
-    echo "the build of $dir failed (whole log: $dir/build.log)"
-    return 1
-}
-
 # run_tests DIR: the whole suite of one build folder through CTest.
 run_tests() {
     local dir=$1 status=0
@@ -57,11 +44,11 @@ run_tests() {
 }
 
 build_and_test() {
-    build build -DBUILD_TESTING=ON "$werror" && run_tests build
+    bash scripts/build.sh build -DBUILD_TESTING=ON "$werror" && run_tests build
 }
 
 sanitize() {
-    build build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "$werror" &&
+    bash scripts/build.sh build-sanitize -DZORVELAT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "$werror" &&
         # Leak checking is on, with no suppressions: the suite runs leak-free, Qt included.
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -86,7 +73,7 @@ thread_sanitize() {
 }
 
 fuzz() {
-    build build-fuzz -DZORVELAT_FUZZ_ONLY=ON \
+    bash scripts/build.sh build-fuzz -DZORVELAT_FUZZ_ONLY=ON \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" &&
         bash tests/fuzz/run-fuzzer.sh build-fuzz/tests/fuzz/fuzz_names "${ZORVELAT_FUZZ_SECONDS:-60}"
 }

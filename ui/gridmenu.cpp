@@ -3,9 +3,12 @@
 // The grid's context menu.
 #include "ui/gridmenu.h"
 
+#include "platform/qvectorcanvas.h"
 #include "ui/formlayout.h"
 #include "ui/pictureexport.h"
 #include "ui/unit1.h"
+#include "ui/walkexport.h"
+#include "ui/walkfigurestext.h"
 #include "walker/walkfigures.h"
 
 #include <QAction>
@@ -27,13 +30,16 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
     : QObject(&form), m_form(form), m_walker(walker),
       m_copy(makeAction(tr("&Copy picture"), &GridMenu::copyPicture)),
       m_save(makeAction(tr("&Save picture\u2026"), &GridMenu::savePicture)),
+      m_print(makeAction(tr("&Print picture\u2026"), &GridMenu::printPicture)),
       m_restart(makeAction(tr("&Restart the walk"), [this] { m_form.restartWalk(); })),
       m_about(makeAction(tr("&About Zorvelat"), &GridMenu::showAbout)),
-      m_aboutQt(makeAction(tr("About &Qt"), &GridMenu::showAboutQt)), m_saveDialog(form) {
+      m_aboutQt(makeAction(tr("About &Qt"), &GridMenu::showAboutQt)), m_saveDialog(form),
+      m_printDialog(form) {
     m_copy->setShortcuts(QKeySequence::Copy);
     m_save->setShortcuts(QKeySequence::Save);
-    // Copy and Save work from anywhere in the window, not only while the menu is open.
-    for (QAction* action : {m_copy, m_save}) {
+    m_print->setShortcuts(QKeySequence::Print);
+    // Copy, Save and Print work from anywhere in the window, not only while the menu is open.
+    for (QAction* action : {m_copy, m_save, m_print}) {
         action->setShortcutVisibleInContextMenu(true);
         m_form.addAction(action);
     }
@@ -70,6 +76,7 @@ void GridMenu::popUp(const QPoint& globalPosition) {
         m_menu = std::make_unique<QMenu>(&m_form);
         m_menu->addAction(m_copy);
         m_menu->addAction(m_save);
+        m_menu->addAction(m_print);
         m_menu->addSeparator();
         m_menu->addAction(m_restart);
         m_menu->addSeparator();
@@ -96,6 +103,24 @@ void GridMenu::savePicture() {
     m_saveDialog.save(m_form.gridPicture(),
                       suggestedPictureName(QString::fromLatin1(angle ? angle->caption : ""),
                                            walkFigures(m_walker).stepsTaken));
+}
+
+void GridMenu::printPicture() {
+    // The figures and the caption as they were when asked for, as for a save.
+    QVectorCanvas figures(gridArea(m_walker).size(), clBtnFace);
+    m_form.drawShownGrid(figures);
+    const FormComponent* const angle = chosenPanelRow(m_form, &TForm1::group_angle);
+    const WalkFiguresLines lines = walkFiguresLines(walkFigures(m_walker));
+    const QString view = QCoreApplication::translate(
+        "TForm1", m_form.showsHistory() ? QT_TRANSLATE_NOOP("TForm1", "history")
+                                        : QT_TRANSLATE_NOOP("TForm1", "one cell"));
+    const QString separator = QStringLiteral("    ");
+    const QString caption =
+        captionedValue(QCoreApplication::translate("TForm1", "Angle"),
+                       shownCaption(angle ? angle->caption : "")) +
+        separator + captionedValue(QCoreApplication::translate("TForm1", "Visibility"), view) +
+        u'\n' + lines.steps + separator + lines.cells;
+    m_printDialog.print(figures, caption);
 }
 
 void GridMenu::showAbout() {

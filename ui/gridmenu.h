@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/pictureexport.h"
+#include "ui/pictureprint.h"
 #include "walker/walkerengine.h"
 
 #include <QObject>
@@ -37,6 +38,7 @@ private:
 
     void copyPicture();
     void savePicture();
+    void printPicture();
     void showAbout();
     void showAboutQt();
 
@@ -44,11 +46,13 @@ private:
     const WalkerState& m_walker;
     QAction* const m_copy;
     QAction* const m_save;
+    QAction* const m_print;
     QAction* const m_restart;
     QAction* const m_about;
     QAction* const m_aboutQt;
     std::unique_ptr<QMenu> m_menu; // made when first opened
     // Made when first needed and kept, for the reason PictureSaveDialog gives.
     PictureSaveDialog m_saveDialog;
+    PicturePrintDialog m_printDialog;
     std::unique_ptr<QMessageBox> m_aboutBox;
 };

@@ -6,6 +6,7 @@
 #include "ui/mainwindow.h"
 #include "ui/startupfailure.h"
 #include "ui/translations.h"
+#include "ui/walkexport.h"
 
 #include <QApplication>
 
@@ -30,7 +31,8 @@ int main(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     const CommandLine commandLine = readCommandLine(arguments);
-    if (commandLine.action != CommandLine::Action::Run) {
+    if (commandLine.action == CommandLine::Action::ShowHelp ||
+        commandLine.action == CommandLine::Action::ShowVersion) {
         const auto cannotWrite = [] {
             writeWhole(stderr,
                        unwritableOutputMessage(QString::fromLocal8Bit(std::strerror(errno))));
@@ -52,6 +54,15 @@ int main(int argc, char* argv[]) {
     // A file-size limit then makes a write fail with its reason, which a save reports, where
     // the signal would end the program and the walk with it.
     std::signal(SIGXFSZ, SIG_IGN);
+    if (commandLine.action == CommandLine::Action::Walk) {
+        // The picture and the figures need no display either, nor any window system: a core
+        // application holds the translators and runs Qt's writers. Standard output is looked
+        // at first, for the reason above.
+        const bool outputOpen = fcntl(STDOUT_FILENO, F_GETFD) != -1;
+        const QCoreApplication core(argc, argv);
+        installTranslators();
+        return runWalkRequest(arguments, outputOpen);
+    }
 
     prepareWindowSystem();
     FontConfigurationReader fonts;

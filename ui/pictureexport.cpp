@@ -58,25 +58,12 @@ QString pictureFilePath(const QString& path) {
     return hasSuffix ? path : path + u'.' + QLatin1String(PictureSuffix);
 }
 
-bool saveGridPicture(const QImage& picture, const QString& path, QString* error) {
-    const QString target = pictureFilePath(path);
-    const auto failed = [&](const QString& reason) {
-        if (error != nullptr) {
-            *error = PictureExport::tr("The picture could not be saved to %1:\n%2")
-                         .arg(QDir::toNativeSeparators(target), reason);
-        }
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason) {
+    const auto failed = [reason](const QString& why) {
+        *reason = why;
         return false;
     };
-
-    // Encoded in memory first, so that whatever goes wrong with the file shows in one write.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) {
-        return failed(PictureExport::tr("The picture could not be encoded as PNG."));
-    }
-
-    QSaveFile file(target);
+    QSaveFile file(path);
     // Unbuffered, so that a write that fails says why at once.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failed(file.errorString());
@@ -84,8 +71,8 @@ bool saveGridPicture(const QImage& picture, const QString& path, QString* error)
     // A write that stops part-way, as on a full disk or at a file-size limit, gives its reason
     // only when asked to write the rest.
     qint64 written = 0;
-    while (written < png.size()) {
-        const qint64 more = file.write(png.constData() + written, png.size() - written);
+    while (written < bytes.size()) {
+        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
         if (more <= 0) {
             break;
         }
@@ -93,20 +80,43 @@ bool saveGridPicture(const QImage& picture, const QString& path, QString* error)
     }
     // The flush makes a full disk show here: commit() would otherwise put the part written in
     // place of the old file.
-    if (written != png.size() || !file.flush()) {
-        QString reason = file.errorString();
+    if (written != bytes.size() || !file.flush()) {
+        QString why = file.errorString();
         // Without a reason the text is the one of a file that never failed.
-        if (reason == QFile().errorString()) {
-            reason =
+        if (why == QFile().errorString()) {
+            why =
                 PictureExport::tr("Not all of the picture could be written. The disk may be full.");
         }
         file.cancelWriting();
-        return failed(reason);
+        return failed(why);
     }
     if (!file.commit()) {
         return failed(file.errorString());
     }
     return true;
+}
+
+QString pictureNotSavedMessage(const QString& path, const QString& reason) {
+    return PictureExport::tr("The picture could not be saved to %1:\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+bool saveGridPicture(const QImage& picture, const QString& path, QString* error) {
+    const QString target = pictureFilePath(path);
+    QString reason;
+    // Encoded in memory first, so that whatever goes wrong with the file shows in one write.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        reason = PictureExport::tr("The picture could not be encoded as PNG.");
+    } else if (writeFileAtomically(target, png, &reason)) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = pictureNotSavedMessage(target, reason);
+    }
+    return false;
 }
 
 PictureSaveDialog::PictureSaveDialog(QWidget& parent) : m_parent(parent) {}

@@ -27,6 +27,14 @@ QString suggestedPictureName(const QString& angleCaption, std::int64_t steps);
 // it, in any case.
 QString pictureFilePath(const QString& path);
 
+// Writes the bytes to the file at path, replacing any file there in one step. On failure
+// returns false with the reason in *reason, leaving no partial file and any file that was
+// there as it was.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* reason);
+
+// The message for a picture that could not be saved to path, for that reason.
+QString pictureNotSavedMessage(const QString& path, const QString& reason);
+
 // Writes the picture as a PNG to pictureFilePath(path), replacing the file there in one step.
 // On failure returns false with the reason in *error, leaving no partial file and any file
 // that was there as it was.

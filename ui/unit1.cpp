@@ -287,6 +287,12 @@ QImage TForm1::gridPicture() const {
     return picture.image();
 }
 
+void TForm1::drawShownGrid(TCanvas& canvas) const {
+    if (!m_canvas->isBlank()) {
+        paintGrid(canvas);
+    }
+}
+
 void TForm1::Timer1Timer() {
     Func_Start();
 }

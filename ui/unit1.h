@@ -35,6 +35,10 @@ public:
     // the grid's size in the device pixels of the window's screen: what the window shows of
     // the grid.
     QImage gridPicture() const;
+    // The same figures drawn onto any canvas, nothing before the first step; and whether the
+    // view the last step drew is the history.
+    void drawShownGrid(TCanvas& canvas) const;
+    bool showsHistory() const { return m_shownView == GridView::History; }
 
     // The components, in their order of creation; createComponents fills them in.
     QLabel* Image1 = nullptr;

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 // The pictures the program is built with: present as resources through the assets library alone,
 // of the sizes the window and the icon theme expect, the logo as the build scales it for the
-// window, and a scalable icon that draws the same picture as the largest one.
+// window, a scalable icon that draws the same picture as the largest one, and scalable icons
+// that the desktop's own picture loader reads.
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QResource>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -70,6 +74,8 @@ private slots:
     void themeIcons_data();
     void themeIcons();
     void scalableIconMatchesTheLargest();
+    void scalableIconsLoadAsTheDesktopLoadsThem_data();
+    void scalableIconsLoadAsTheDesktopLoadsThem();
 };
 
 void tst_Assets::resources_data() {
@@ -162,6 +168,57 @@ void tst_Assets::scalableIconMatchesTheLargest() {
                                      .arg(largest.pixel(x, y), 8, 16, QLatin1Char('0'))));
             }
         }
+    }
+}
+
+void tst_Assets::scalableIconsLoadAsTheDesktopLoadsThem_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("oneColour");
+
+    QTest::newRow("scalable") << themeDir + QStringLiteral("/scalable/apps/%1.svg").arg(appId)
+                              << false;
+    QTest::newRow("symbolic") << themeDir +
+                                     QStringLiteral("/symbolic/apps/%1-symbolic.svg").arg(appId)
+                              << true;
+}
+
+void tst_Assets::scalableIconsLoadAsTheDesktopLoadsThem() {
+    QFETCH(QString, path);
+    QFETCH(bool, oneColour);
+
+    // GNOME's app grid and search load icons through gdk-pixbuf, which tells an SVG picture by
+    // its first bytes and fails on one it takes for other XML.
+    constexpr int size = 96;
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString drawn = work.filePath(QStringLiteral("icon.png"));
+    QProcess thumbnailer;
+    thumbnailer.start(QStringLiteral("gdk-pixbuf-thumbnailer"),
+                      {QStringLiteral("-s"), QString::number(size), path, drawn});
+    QVERIFY2(thumbnailer.waitForFinished(60000),
+             "gdk-pixbuf-thumbnailer did not run (Debian package libgdk-pixbuf2.0-bin)");
+    QVERIFY2(thumbnailer.exitStatus() == QProcess::NormalExit && thumbnailer.exitCode() == 0,
+             thumbnailer.readAllStandardError().constData());
+    const QImage image = QImage(drawn).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+
+    // A symbolic icon is a shape that the desktop paints in its text colour: one colour, on
+    // nothing, and not empty.
+    QSet<QRgb> colours;
+    int painted = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) != 0) {
+                colours.insert(pixel & RGB_MASK);
+                ++painted;
+            }
+        }
+    }
+    QVERIFY(painted > size * size / 10);
+    if (oneColour) {
+        QCOMPARE(colours.size(), 1);
+        QVERIFY2(painted < size * size * 9 / 10, "the symbolic icon covers its whole square");
     }
 }
 

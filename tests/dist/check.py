@@ -180,7 +180,8 @@ def check_contents(report, root, arguments):
                 "usr/share/doc/zorvelat/copyright", "usr/share/doc/zorvelat/changelog.gz",
                 f"usr/share/applications/{app_id}.desktop",
                 f"usr/share/metainfo/{app_id}.metainfo.xml",
-                f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg"]
+                f"usr/share/icons/hicolor/scalable/apps/{app_id}.svg",
+                f"usr/share/icons/hicolor/symbolic/apps/{app_id}-symbolic.svg"]
     expected += [f"usr/share/icons/hicolor/{size}x{size}/apps/{app_id}.png"
                  for size in (16, 22, 24, 32, 48, 64, 128, 256)]
     expected += [f"usr/share/man/{language}/man1/zorvelat.1.gz"
@@ -285,7 +286,10 @@ def check_package(arguments, report):
             ["apt-get", "install", "--simulate", "--no-install-recommends", package],
             env=dict(os.environ, DEBIAN_FRONTEND="noninteractive"))
         if report.have("lintian"):
-            done = run(report, "lintian", ["lintian", "--fail-on", "error,warning", package])
+            # As root, which CI is, lintian warns of itself on every run.
+            as_root = ["--allow-root"] if os.geteuid() == 0 else []
+            done = run(report, "lintian",
+                       ["lintian", *as_root, "--fail-on", "error,warning", package])
             print(done.stdout.strip() or "lintian: no tags")
     return report.exit_code()
 

@@ -521,6 +521,35 @@ class WindowTest(unittest.TestCase):
         # Nothing is kept between runs, the save dialog's recent folders included.
         self.assertEqual(sorted(os.listdir(config)), ["user-dirs.dirs"])
 
+    def test_print_dialog_by_keys(self):
+        """Print picture... is reached by keyboard, by the menu's access key and by Ctrl+P, and
+        opens Qt's print dialog, which Escape closes; the walk goes on after it."""
+        self.start(environment={"HOME": self.workdir})
+        self.step(5)
+        self.window.wait_for("after five steps", lambda picture:
+                             grid_mismatch(picture, {(5, 5)}))
+        for how in ("the menu's access key", "Ctrl+P"):
+            self.window.focus()
+            if how == "Ctrl+P":
+                self.window.key("ctrl+p")
+            else:
+                self.window.key("shift+F10")
+                self.wait_for_menu("Shift+F10")
+                self.window.key("p")
+            dialog_id, = self.wait_for_windows(f"the print dialog by {how}",
+                                               lambda others: len(others) == 1)
+            dialog = xsession.Window(dialog_id, self.window.env)
+            self.assertTrue(dialog.title().startswith("Print"), dialog.title())
+            dialog.wait_for_focus()
+            dialog.key("Escape")
+            self.wait_for_windows(f"the print dialog closed, opened by {how}",
+                                  lambda others: not others)
+        self.window.focus()
+        self.step()
+        self.window.wait_for("a step after printing", lambda picture:
+                             grid_mismatch(picture, {(6, 6)}))
+        self.close_and_expect_clean_exit()
+
     def test_save_beyond_a_file_size_limit(self):
         """Under a quota's file-size limit the kernel ends a program whose write goes past it,
         unless the program ignores the signal; then the save fails with its reason and the
@@ -574,7 +603,11 @@ class WindowTest(unittest.TestCase):
                 # There is no window manager to hand the keyboard back.
                 self.window.focus()
         self.close_and_expect_clean_exit()
-        self.assertFalse(os.path.exists(nowhere))
+        written = sorted(os.path.relpath(os.path.join(folder, name), nowhere)
+                         for folder, folders, files in os.walk(nowhere)
+                         for name in folders + files)
+        self.assertFalse(os.path.exists(nowhere),
+                         f"the missing home {nowhere} was made, holding {written or 'nothing'}")
 
     def test_command_line(self):
         """One row per command line and environment: its arguments, the variables set, and

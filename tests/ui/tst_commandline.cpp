@@ -43,6 +43,10 @@ void tst_CommandLine::readCommandLine_data() {
     QTest::newRow("the last -style counts")
         << QStringList{"-style", "Fusion", "-style=Windows"} << Action::Run << "Windows";
     QTest::newRow("-style without its value") << QStringList{"-style"} << Action::Run << "";
+    QTest::newRow("--render, with no window")
+        << QStringList{"--render", "walk.png", "-style", "Windows"} << Action::Walk << "Windows";
+    QTest::newRow("an option of --figures alone")
+        << QStringList{"--steps", "3"} << Action::Walk << "";
 }
 
 void tst_CommandLine::readCommandLine() {
@@ -89,8 +93,18 @@ void tst_CommandLine::helpListsTheProgramsOwnOptions() {
              "Watch a walker bounce like a light ray between four mirror walls.\n"
              "\n"
              "Options:\n"
-             "  -h, --help     Show this help and exit.\n"
-             "  -v, --version  Show the version and the licence, and exit.\n"
+             "  -h, --help       Show this help and exit.\n"
+             "  -v, --version    Show the version and the licence, and exit.\n"
+             "  --render <FILE>  Write the grid to FILE, a .png, .svg or .pdf picture, or a\n"
+             "                   PNG to standard output for -, and open no window.\n"
+             "  --figures        Print the walk's figures, and open no window.\n"
+             "  --angle <ANGLE>  The angle, 45, 30, 19.47 or 14.48; 45 if not given.\n"
+             "  --view <VIEW>    The view, one-cell or history; one-cell if not given.\n"
+             "  --steps <N>      The steps taken from the start, 0 to 2147483647; 1 if not\n"
+             "                   given.\n"
+             "  --scale <R>      Pixels of the picture per pixel of the window, 0.5 to 10; 1\n"
+             "                   if not given.\n"
+             "  --json           Print the figures as JSON.\n"
              "\n"
              "Qt's standard options work too, among them -platform NAME, -display DISPLAY\n"
              "and -style STYLE; see zorvelat(1).\n");

@@ -156,10 +156,11 @@ void tst_GridMenu::opensOnTheGridOnly() {
     for (const QAction* action : menu->actions()) {
         entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
     }
-    QCOMPARE(entries, (QStringList{"&Copy picture", "&Save picture\u2026", "-", "&Restart the walk",
-                                   "-", "&About Zorvelat", "About &Qt"}));
+    QCOMPARE(entries, (QStringList{"&Copy picture", "&Save picture\u2026", "&Print picture\u2026",
+                                   "-", "&Restart the walk", "-", "&About Zorvelat", "About &Qt"}));
     QCOMPARE(menu->actions()[0]->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(menu->actions()[1]->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(menu->actions()[2]->shortcut(), QKeySequence(QKeySequence::Print));
     QVERIFY(menu->actions()[0]->isShortcutVisibleInContextMenu());
     // A right-click opens it at the pointer; a key, on the grid.
     const QRect gridOnScreen(m_form->mapToGlobal(QPoint(0, 0)), startGridArea().size());

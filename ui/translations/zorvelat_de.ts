@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>„zorvelat --help“ zeigt mehr.</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Einem Wanderer zusehen, der wie ein Lichtstrahl zwischen vier Spiegelwänden hin- und herspringt.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>Version und Lizenz zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Das Raster in DATEI schreiben, ein .png-, .svg- oder .pdf-Bild, bei - ein PNG auf die Standardausgabe, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>Die Kennzahlen der Wanderung ausgeben, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>Der Winkel, 45, 30, 19.47 oder 14.48; ohne Angabe 45.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>WINKEL</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>Die Ansicht, one-cell oder history; ohne Angabe one-cell.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ANSICHT</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>Die Schritte ab dem Start, 0 bis 2147483647; ohne Angabe 1.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Pixel des Bildes je Pixel des Fensters, 0.5 bis 10; ohne Angabe 1.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>Die Kennzahlen als JSON ausgeben.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>einen Dateinamen auf %1 oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>eines von %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>eine Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 erwartet %2, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 geht nicht zusammen mit %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 braucht einen Wert: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 geht nur zusammen mit --render oder --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ und -style STIL; siehe zorvelat(1).</translation>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Veröffentlicht unter der MIT-Lizenz.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Unbekannte Option „%1“.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument „%1“.</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>„zorvelat --help“ zeigt mehr.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -90,6 +162,10 @@ und -style STIL; siehe zorvelat(1).</translation>
         <translation>Bild &amp;speichern…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>Bild &amp;drucken…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>Wanderung neu &amp;beginnen</translation>
     </message>
@@ -113,6 +189,10 @@ und -style STIL; siehe zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Das Bild konnte nicht vollständig geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>Das Bild konnte nicht in %1 gespeichert werden:
@@ -121,10 +201,6 @@ und -style STIL; siehe zorvelat(1).</translation>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>Das Bild konnte nicht als PNG kodiert werden.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>Das Bild konnte nicht vollständig geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -139,6 +215,10 @@ und -style STIL; siehe zorvelat(1).</translation>
 Do you want to replace it?</source>
         <translation>%1 gibt es schon.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Das Bild konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +301,30 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Walk stopped</source>
         <translation>Wanderung angehalten</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Richtung: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Zellen, die dieser Winkel erreicht: %1 von %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Erste Wiederholung des Weges: Schritt %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Periode des Weges: %1 Schritte</translation>
     </message>
 </context>
 <context>
@@ -346,6 +450,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>B&lt;zorvelat&gt; [I&lt;Optionen&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;Datei&gt; [B&lt;--angle&gt; I&lt;Winkel&gt;] [B&lt;--view&gt; I&lt;Ansicht&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;Winkel&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>BESCHREIBUNG</translation>
@@ -360,6 +474,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Die Schaltfläche B&lt;Schritt&gt; macht einen Schritt; die Schaltfläche B&lt;Start&gt;/B&lt;Stopp&gt; setzt die Wanderung in Gang oder hält sie an.  Die Optionsfelder wählen, was gezeigt wird (nur die Zelle des Wanderers oder jede Zelle, die er besucht hat), das Tempo (ein Schritt alle 1000, 50 oder 5 Millisekunden) und den Winkel (eine Zeile auf je 1, 2, 3 oder 4 Spalten).  Ein Rechtsklick auf das Raster, die Menütaste oder Umschalt+F10 öffnet das Menü des Rasters: das Bild des Rasters kopieren, es als PNG-Datei speichern, die Wanderung neu beginnen oder die Version zeigen.  Das Schließen des Fensters beendet das Programm; zwischen zwei Läufen bleibt nichts erhalten.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>„Bild drucken“ (Strg+P) im Menü druckt das Raster in der Mitte der Seite, darunter den Winkel, die Ansicht, die Schritte und die besuchten Zellen.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mit B&lt;--render&gt; oder B&lt;--figures&gt; öffnet das Programm kein Fenster und braucht keine Anzeige: Es schreibt das Bild des Rasters oder die Kennzahlen der Wanderung nach den angegebenen Schritten ab dem Start und beendet sich.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -462,6 +586,83 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Version und Lizenz zeigen und beenden.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; Datei&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Das Raster, wie das Fenster es zeigt, in I&lt;Datei&gt; schreiben: je nach Endung des Namens ein PNG-Bild, genau wie das Menü es speichert, oder ein SVG- oder PDF-Bild mit einem Rechteck je Zelle; B&lt;-&gt; schreibt ein PNG auf die Standardausgabe.  Eine vorhandene Datei wird erst ersetzt, wenn die neue vollständig ist.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Die Zelle und die Richtung des Wanderers ausgeben, die besuchten Zellen, die Zellen, die der Winkel erreichen kann, den Schritt, bei dem der Weg zum ersten Mal in einen früheren Zustand zurückkehrt, und seine Periode.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; Winkel&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (ohne Angabe), B&lt;30&gt;, B&lt;19.47&gt; oder B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; Ansicht&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (ohne Angabe) oder B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Die Schritte ab dem Start, von 0 bis 2147483647; ohne Angabe 1.  Beliebig viele Schritte dauern nicht länger als die Periode des Weges.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Die Größe des Bildes im Verhältnis zu der des Fensters, von 0.5 bis 10; ohne Angabe 1.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Die Kennzahlen als JSON ausgeben.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Die Standardoptionen von Qt gelten wie in jedem Qt-Programm, darunter:</translation>
@@ -542,6 +743,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Die Befehlszeile war falsch: eine unbekannte Option oder ein Argument.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mit B&lt;--render&gt; oder B&lt;--figures&gt; bedeutet 1, dass das Bild oder die Kennzahlen nicht geschrieben werden konnten, und 2 einen Wert, eine Option oder eine Option des Fenstersystems, die sie nicht annehmen; eine Zeile auf der Standardfehlerausgabe nennt sie.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

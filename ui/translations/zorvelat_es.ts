@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Pruebe «zorvelat --help» para más información.</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Observe a un caminante rebotar como un rayo de luz entre cuatro paredes de espejo.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>Mostrar la versión y la licencia, y salir.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Escribir la cuadrícula en ARCHIVO, una imagen .png, .svg o .pdf, o un PNG en la salida estándar con -, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>Mostrar las cifras del recorrido, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>El ángulo, 45, 30, 19.47 o 14.48; 45 si no se indica.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ÁNGULO</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>La vista, one-cell o history; one-cell si no se indica.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>VISTA</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>Los pasos dados desde el inicio, de 0 a 2147483647; 1 si no se indica.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Píxeles de la imagen por píxel de la ventana, de 0.5 a 10; 1 si no se indica.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>Mostrar las cifras en JSON.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>un nombre de archivo terminado en %1, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>uno de %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 admite %2, no «%3».</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 no puede usarse con %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 necesita un valor: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 solo puede usarse con --render o --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ y -style ESTILO; consulte zorvelat(1).</translation>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Publicado bajo la licencia MIT.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opción desconocida «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado «%1».</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>Pruebe «zorvelat --help» para más información.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -90,6 +162,10 @@ y -style ESTILO; consulte zorvelat(1).</translation>
         <translation>&amp;Guardar la imagen…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>&amp;Imprimir la imagen…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>&amp;Reiniciar el recorrido</translation>
     </message>
@@ -113,6 +189,10 @@ y -style ESTILO; consulte zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>No se pudo escribir la imagen completa. Puede que el disco esté lleno.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>No se pudo guardar la imagen en %1:
@@ -121,10 +201,6 @@ y -style ESTILO; consulte zorvelat(1).</translation>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>No se pudo codificar la imagen como PNG.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>No se pudo escribir la imagen completa. Puede que el disco esté lleno.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -139,6 +215,10 @@ y -style ESTILO; consulte zorvelat(1).</translation>
 Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>No se pudo imprimir la imagen.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +301,30 @@ Do you want to replace it?</source>
     <message>
         <source>Walk stopped</source>
         <translation>Recorrido detenido</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Dirección: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Celdas que alcanza este ángulo: %1 de %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Primera repetición del camino: paso %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Período del camino: %1 pasos</translation>
     </message>
 </context>
 <context>
@@ -346,6 +450,16 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; [I&lt;opciones&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;archivo&gt; [B&lt;--angle&gt; I&lt;ángulo&gt;] [B&lt;--view&gt; I&lt;vista&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;ángulo&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>DESCRIPCIÓN</translation>
@@ -360,6 +474,16 @@ Do you want to replace it?</source>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>El botón B&lt;avanzar&gt; da un paso; el botón B&lt;iniciar&gt;/B&lt;detener&gt; pone en marcha el recorrido o lo detiene.  Los paneles de opciones eligen qué se muestra (solo la celda del caminante, o cada celda que ha visitado), la velocidad (un paso cada 1000, 50 o 5 milisegundos) y el ángulo (una fila por cada 1, 2, 3 o 4 columnas).  Un clic derecho en la cuadrícula, la tecla Menú o Mayús+F10 abre el menú de la cuadrícula: copiar la imagen de la cuadrícula, guardarla como archivo PNG, reiniciar el recorrido o mostrar la versión.  Cerrar la ventana termina el programa; no se guarda nada entre una ejecución y otra.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>«Imprimir la imagen» (Ctrl+P) del menú imprime la cuadrícula en el centro de la página, con el ángulo, la vista, los pasos y las celdas visitadas debajo.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Con B&lt;--render&gt; o B&lt;--figures&gt; el programa no abre ninguna ventana ni necesita pantalla: escribe la imagen de la cuadrícula, o las cifras del recorrido, tras los pasos indicados desde el inicio, y termina.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -462,6 +586,83 @@ Do you want to replace it?</source>
         <translation>Mostrar la versión y la licencia, y salir.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; archivo&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Escribir la cuadrícula tal como la muestra la ventana en I&lt;archivo&gt;: según la terminación del nombre, una imagen PNG, igual a la que guarda el menú, o una imagen SVG o PDF con un rectángulo por celda; B&lt;-&gt; escribe un PNG en la salida estándar.  Un archivo existente solo se reemplaza cuando el nuevo está completo.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mostrar la celda y la dirección del caminante, las celdas visitadas, las celdas que puede alcanzar el ángulo, el paso en el que el camino vuelve por primera vez a un estado en el que ya estuvo, y su período.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; ángulo&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (el predeterminado), B&lt;30&gt;, B&lt;19.47&gt; o B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; vista&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (la predeterminada) o B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Los pasos dados desde el inicio, de 0 a 2147483647; 1 de forma predeterminada.  Cualquier número de pasos no tarda más que el período del camino.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>El tamaño de la imagen respecto al de la ventana, de 0.5 a 10; 1 de forma predeterminada.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mostrar las cifras en JSON.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Las opciones estándar de Qt funcionan como en cualquier programa Qt, entre ellas:</translation>
@@ -542,6 +743,11 @@ Do you want to replace it?</source>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>La línea de órdenes era incorrecta: una opción desconocida o un argumento.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Con B&lt;--render&gt; o B&lt;--figures&gt;, 1 significa que no se pudo escribir la imagen o las cifras, y 2 un valor, una opción o una opción del sistema de ventanas que no admiten; una línea en la salida de errores estándar lo indica.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;zorvelat --help&#xa0;» pour en savoir plus.</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Regarder un marcheur rebondir comme un rayon de lumière entre quatre murs miroirs.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>Afficher la version et la licence, et quitter.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Écrire la grille dans FICHIER, une image .png, .svg ou .pdf, ou un PNG sur la sortie standard pour -, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>Afficher les chiffres de la marche, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>L’angle, 45, 30, 19.47 ou 14.48 ; 45 par défaut.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>La vue, one-cell ou history ; one-cell par défaut.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>VUE</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>Les pas faits depuis le départ, de 0 à 2147483647 ; 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Pixels de l’image par pixel de la fenêtre, de 0.5 à 10 ; 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>Afficher les chiffres en JSON.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>un nom de fichier se terminant par %1, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>l’une des valeurs %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un nombre de %1 à %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 attend %2, pas «&#xa0;%3&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 ne va pas avec %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 demande une valeur&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 ne va qu’avec --render ou --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Publié sous la licence MIT.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>Essayez «&#xa0;zorvelat --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -90,6 +162,10 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
         <translation>&amp;Enregistrer l’image…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>&amp;Imprimer l’image…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>&amp;Recommencer la marche</translation>
     </message>
@@ -113,6 +189,10 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>L’image n’a pas pu être écrite en entier. Le disque est peut-être plein.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>L’image n’a pas pu être enregistrée dans %1&#xa0;:
@@ -121,10 +201,6 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>L’image n’a pas pu être encodée en PNG.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>L’image n’a pas pu être écrite en entier. Le disque est peut-être plein.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -139,6 +215,10 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
 Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>L’image n’a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +301,30 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Walk stopped</source>
         <translation>Marche arrêtée</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Direction&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Cases atteintes sous cet angle&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Première répétition du chemin&#xa0;: pas %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Période du chemin&#xa0;: %1 pas</translation>
     </message>
 </context>
 <context>
@@ -346,6 +450,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>B&lt;zorvelat&gt; [I&lt;options&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;fichier&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;vue&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>DESCRIPTION</translation>
@@ -360,6 +474,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Le bouton B&lt;avancer&gt; fait un pas&#xa0;; le bouton B&lt;démarrer&gt;/B&lt;arrêter&gt; lance la marche ou l’arrête.  Les panneaux d’options choisissent ce qui est affiché (seulement la case du marcheur, ou chaque case qu’il a visitée), la vitesse (un pas toutes les 1000, 50 ou 5 millisecondes) et l’angle (une ligne pour 1, 2, 3 ou 4 colonnes).  Un clic droit sur la grille, la touche Menu ou Maj+F10 ouvre le menu de la grille&#xa0;: copier l’image de la grille, l’enregistrer en fichier PNG, recommencer la marche ou afficher la version.  Fermer la fenêtre termine le programme&#xa0;; rien n’est conservé d’une exécution à l’autre.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>«&#xa0;Imprimer l’image&#xa0;» (Ctrl+P) dans le menu imprime la grille au milieu de la page, avec en dessous l’angle, la vue, les pas et les cases visitées.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Avec B&lt;--render&gt; ou B&lt;--figures&gt;, le programme n’ouvre pas de fenêtre et n’a besoin d’aucun affichage&#xa0;: il écrit l’image de la grille, ou les chiffres de la marche, après les pas donnés depuis le départ, puis se termine.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -462,6 +586,83 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Afficher la version et la licence, et quitter.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; fichier&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Écrire la grille telle que la fenêtre la montre dans I&lt;fichier&gt;&#xa0;: selon la terminaison du nom, une image PNG, identique à celle que le menu enregistre, ou une image SVG ou PDF avec un rectangle par case&#xa0;; B&lt;-&gt; écrit un PNG sur la sortie standard.  Un fichier existant n’est remplacé qu’une fois le nouveau complet.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Afficher la case et la direction du marcheur, les cases visitées, les cases que l’angle peut atteindre, le pas auquel le chemin revient pour la première fois à un état où il était déjà, et sa période.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; angle&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (par défaut), B&lt;30&gt;, B&lt;19.47&gt; ou B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; vue&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (par défaut) ou B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Les pas faits depuis le départ, de 0 à 2147483647&#xa0;; 1 par défaut.  Un nombre de pas quelconque ne prend pas plus de temps que la période du chemin.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La taille de l’image par rapport à celle de la fenêtre, de 0.5 à 10&#xa0;; 1 par défaut.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Afficher les chiffres en JSON.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Les options standard de Qt fonctionnent comme dans tout programme Qt, entre autres&#xa0;:</translation>
@@ -542,6 +743,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>La ligne de commande était fausse&#xa0;: une option inconnue ou un argument.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Avec B&lt;--render&gt; ou B&lt;--figures&gt;, 1 signifie que l’image ou les chiffres n’ont pas pu être écrits, et 2 une valeur, une option ou une option du système de fenêtres qu’ils n’acceptent pas&#xa0;; une ligne sur la sortie d’erreur standard le précise.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Provare «zorvelat --help» per maggiori informazioni.</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Osserva un camminatore rimbalzare come un raggio di luce tra quattro pareti a specchio.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>Mostrare la versione e la licenza, e uscire.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Scrivere la griglia in FILE, un’immagine .png, .svg o .pdf, o un PNG sullo standard output con -, senza aprire finestre.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>Stampare i dati della camminata, senza aprire finestre.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>L’angolo, 45, 30, 19.47 o 14.48; 45 se non indicato.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ANGOLO</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>La vista, one-cell o history; one-cell se non indicata.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>VISTA</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>I passi fatti dall’inizio, da 0 a 2147483647; 1 se non indicato.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Pixel dell’immagine per pixel della finestra, da 0.5 a 10; 1 se non indicato.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>Stampare i dati in JSON.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>un nome di file che finisce in %1, o - per lo standard output</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>uno tra %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>un numero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 accetta %2, non «%3».</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 non si usa con %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 richiede un valore: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 si usa solo con --render o --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ e -style STILE; vedere zorvelat(1).</translation>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Distribuito con la licenza MIT.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opzione sconosciuta «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argomento inatteso «%1».</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>Provare «zorvelat --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -90,6 +162,10 @@ e -style STILE; vedere zorvelat(1).</translation>
         <translation>&amp;Salva l’immagine…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>Stam&amp;pa l’immagine…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>&amp;Ricomincia il percorso</translation>
     </message>
@@ -113,6 +189,10 @@ e -style STILE; vedere zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Impossibile scrivere l’immagine per intero. Il disco potrebbe essere pieno.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>Impossibile salvare l’immagine in %1:
@@ -121,10 +201,6 @@ e -style STILE; vedere zorvelat(1).</translation>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>Impossibile codificare l’immagine come PNG.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>Impossibile scrivere l’immagine per intero. Il disco potrebbe essere pieno.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -139,6 +215,10 @@ e -style STILE; vedere zorvelat(1).</translation>
 Do you want to replace it?</source>
         <translation>%1 esiste già.
 Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Impossibile stampare l’immagine.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +301,30 @@ Sostituirlo?</translation>
     <message>
         <source>Walk stopped</source>
         <translation>Percorso fermato</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Direzione: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Celle raggiunte con questo angolo: %1 su %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Prima ripetizione del percorso: passo %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Periodo del percorso: %1 passi</translation>
     </message>
 </context>
 <context>
@@ -346,6 +450,16 @@ Sostituirlo?</translation>
         <translation>B&lt;zorvelat&gt; [I&lt;opzioni&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angolo&gt;] [B&lt;--view&gt; I&lt;vista&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angolo&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>DESCRIZIONE</translation>
@@ -360,6 +474,16 @@ Sostituirlo?</translation>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Il pulsante B&lt;avanzare&gt; fa un passo; il pulsante B&lt;avviare&gt;/B&lt;fermare&gt; avvia il percorso o lo ferma.  I pannelli delle opzioni scelgono che cosa si vede (solo la cella del camminatore, o ogni cella che ha visitato), la velocità (un passo ogni 1000, 50 o 5 millisecondi) e l’angolo (una riga ogni 1, 2, 3 o 4 colonne).  Un clic destro sulla griglia, il tasto Menu o Maiusc+F10 apre il menu della griglia: copiare l’immagine della griglia, salvarla come file PNG, ricominciare il percorso o mostrare la versione.  Chiudere la finestra termina il programma; tra un’esecuzione e l’altra non si conserva nulla.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>«Stampa l’immagine» (Ctrl+P) nel menu stampa la griglia al centro della pagina, con sotto l’angolo, la vista, i passi e le celle visitate.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Con B&lt;--render&gt; o B&lt;--figures&gt; il programma non apre finestre e non ha bisogno di uno schermo: scrive l’immagine della griglia, o i dati della camminata, dopo i passi indicati dall’inizio, ed esce.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -462,6 +586,83 @@ Sostituirlo?</translation>
         <translation>Mostrare la versione e la licenza, e uscire.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; file&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Scrivere la griglia come la mostra la finestra in I&lt;file&gt;: secondo la fine del nome, un’immagine PNG, uguale a quella che salva il menu, o un’immagine SVG o PDF con un rettangolo per cella; B&lt;-&gt; scrive un PNG sullo standard output.  Un file esistente viene sostituito solo quando quello nuovo è completo.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Stampare la cella e la direzione del camminatore, le celle visitate, le celle che l’angolo può raggiungere, il passo in cui il percorso torna per la prima volta in uno stato in cui era già stato, e il suo periodo.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; angolo&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (il predefinito), B&lt;30&gt;, B&lt;19.47&gt; o B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; vista&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (la predefinita) o B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>I passi fatti dall’inizio, da 0 a 2147483647; 1 se non indicato.  Qualsiasi numero di passi non richiede più tempo del periodo del percorso.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>La dimensione dell’immagine rispetto a quella della finestra, da 0.5 a 10; 1 se non indicata.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Stampare i dati in JSON.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Le opzioni standard di Qt funzionano come in ogni programma Qt, tra cui:</translation>
@@ -542,6 +743,11 @@ Sostituirlo?</translation>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>La riga di comando era sbagliata: un’opzione sconosciuta o un argomento.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Con B&lt;--render&gt; o B&lt;--figures&gt;, 1 significa che non è stato possibile scrivere l’immagine o i dati, e 2 un valore, un’opzione o un’opzione del sistema di finestre che non accettano; una riga sullo standard error lo indica.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

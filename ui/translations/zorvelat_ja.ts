@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>詳しくは「zorvelat --help」を実行してください。</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>4 枚の鏡の壁の間を光線のように跳ね返るウォーカーを眺めます。</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>バージョンとライセンスを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>グリッドを FILE（.png、.svg、.pdf の画像。- なら標準出力に PNG）に書き出します。ウィンドウは開きません。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>歩みの数値を表示します。ウィンドウは開きません。</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>角度。45、30、19.47、14.48 のいずれか。省略時は 45。</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>表示。one-cell か history。省略時は one-cell。</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>開始からの歩数。0 から 2147483647。省略時は 1。</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>ウィンドウの 1 ピクセルあたりの画像のピクセル数。0.5 から 10。省略時は 1。</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>数値を JSON で表示します。</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>%1 で終わるファイル名、または標準出力を表す -</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>%1 のいずれか</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 から %2 までの整数</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>%1 から %2 までの数</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 には %2 を指定します。「%3」は使えません。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>不明なオプション「%1」です。</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 は %2 と一緒には使えません。</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 には値が必要です: %2。</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 は --render か --figures と一緒にだけ使えます。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ and -style STYLE; see zorvelat(1).</source>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>MIT ライセンスで公開されています。</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>不明なオプション「%1」です。</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>予期しない引数「%1」です。</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>詳しくは「zorvelat --help」を実行してください。</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -88,6 +160,10 @@ and -style STYLE; see zorvelat(1).</source>
         <translation>画像を保存(&amp;S)…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>画像を印刷(&amp;P)…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>歩行をやり直す(&amp;R)</translation>
     </message>
@@ -111,6 +187,10 @@ and -style STYLE; see zorvelat(1).</source>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>画像をすべて書き込めませんでした。ディスクがいっぱいかもしれません。</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>画像を %1 に保存できませんでした:
@@ -119,10 +199,6 @@ and -style STYLE; see zorvelat(1).</source>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>画像を PNG にエンコードできませんでした。</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>画像をすべて書き込めませんでした。ディスクがいっぱいかもしれません。</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -137,6 +213,10 @@ and -style STYLE; see zorvelat(1).</source>
 Do you want to replace it?</source>
         <translation>%1 はすでに存在します。
 置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>画像を印刷できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -219,6 +299,30 @@ Do you want to replace it?</source>
     <message>
         <source>Walk stopped</source>
         <translation>歩行停止</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>向き: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>この角度で届くマス: %2 マス中 %1 マス</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>経路が初めて繰り返す歩: %1 歩目</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>経路の周期: %1 歩</translation>
     </message>
 </context>
 <context>
@@ -344,6 +448,16 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; [I&lt;オプション&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;ファイル&gt; [B&lt;--angle&gt; I&lt;角度&gt;] [B&lt;--view&gt; I&lt;表示&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;角度&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>説明</translation>
@@ -358,6 +472,16 @@ Do you want to replace it?</source>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>B&lt;1 歩&gt; ボタンは 1 歩進めます。B&lt;開始&gt;/B&lt;停止&gt; ボタンは歩行を始めたり止めたりします。オプションのパネルでは、表示するもの (ウォーカーのいるマスだけか、訪れたすべてのマスか)、速度 (1000、50、5 ミリ秒ごとに 1 歩)、角度 (1、2、3、4 列ごとに 1 行) を選びます。マス目の右クリック、メニューキー、Shift+F10 でマス目のメニューが開きます。マス目の画像のコピー、PNG ファイルへの保存、歩行のやり直し、バージョンの表示ができます。ウィンドウを閉じるとプログラムは終了し、実行の間で何も保存されません。</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>メニューの「画像を印刷」(Ctrl+P) は、グリッドをページの中央に印刷し、その下に角度、表示、歩数、訪れたマスを記します。</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;--render&gt; または B&lt;--figures&gt; を付けると、プログラムはウィンドウを開かず、ディスプレイも必要としません。開始から指定の歩数だけ進んだあとのグリッドの画像、または歩みの数値を書き出して終了します。</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -460,6 +584,83 @@ Do you want to replace it?</source>
         <translation>バージョンとライセンスを表示して終了します。</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; ファイル&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>ウィンドウに表示されるとおりのグリッドを I&lt;ファイル&gt; に書き出します。名前の拡張子に応じて、メニューで保存するものと同じ PNG 画像か、1 マスを 1 つの長方形で表した SVG または PDF 画像になります。B&lt;-&gt; なら PNG を標準出力に書き出します。既存のファイルは、新しいファイルがすべて書き終わってから置き換えられます。</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>ウォーカーのマスと向き、訪れたマス、その角度で届くマス、経路が初めて以前と同じ状態に戻る歩、そしてその周期を表示します。</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; 角度&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt;（既定）、B&lt;30&gt;、B&lt;19.47&gt;、B&lt;14.48&gt; のいずれか。</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; 表示&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt;（既定）か B&lt;history&gt;。</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>開始からの歩数。0 から 2147483647 まで。既定は 1。歩数がいくつでも、かかる時間は経路の周期分を超えません。</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>ウィンドウに対する画像の大きさの比。0.5 から 10 まで。既定は 1。</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>数値を JSON で表示します。</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Qt の標準オプションは、ほかの Qt のプログラムと同じように使えます。たとえば次のものです:</translation>
@@ -540,6 +741,11 @@ Do you want to replace it?</source>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>コマンドラインが正しくありません: 不明なオプションか引数があります。</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;--render&gt; または B&lt;--figures&gt; のとき、1 は画像または数値を書き出せなかったこと、2 はそれらが受け付けない値、オプション、ウィンドウシステムのオプションが指定されたことを表します。標準エラー出力の 1 行がその内容を示します。</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

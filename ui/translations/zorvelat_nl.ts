@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Probeer ‘zorvelat --help’ voor meer informatie.</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Kijk hoe een wandelaar als een lichtstraal tussen vier spiegelwanden heen en weer kaatst.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>De versie en de licentie tonen en afsluiten.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Het raster naar BESTAND schrijven, een .png-, .svg- of .pdf-afbeelding, of bij - een PNG naar de standaarduitvoer, zonder venster.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>De cijfers van de wandeling tonen, zonder venster.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>De hoek, 45, 30, 19.47 of 14.48; anders 45.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>HOEK</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>De weergave, one-cell of history; anders one-cell.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>WEERGAVE</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>De stappen vanaf het begin, 0 tot 2147483647; anders 1.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Pixels van de afbeelding per pixel van het venster, 0.5 tot 10; anders 1.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>De cijfers als JSON tonen.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>een bestandsnaam op %1, of - voor de standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>een van %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>een geheel getal van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>een getal van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 verwacht %2, niet ‘%3’.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 gaat niet samen met %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 heeft een waarde nodig: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 gaat alleen samen met --render of --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ en -style STIJL; zie zorvelat(1).</translation>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Uitgegeven onder de MIT-licentie.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Onbekende optie ‘%1’.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Onverwacht argument ‘%1’.</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>Probeer ‘zorvelat --help’ voor meer informatie.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -90,6 +162,10 @@ en -style STIJL; zie zorvelat(1).</translation>
         <translation>Afbeelding &amp;opslaan…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>Afbeelding af&amp;drukken…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>Wandeling opnieuw &amp;beginnen</translation>
     </message>
@@ -113,6 +189,10 @@ en -style STIJL; zie zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>De afbeelding kon niet volledig worden geschreven. Misschien is de schijf vol.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>De afbeelding kon niet worden opgeslagen in %1:
@@ -121,10 +201,6 @@ en -style STIJL; zie zorvelat(1).</translation>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>De afbeelding kon niet als PNG worden gecodeerd.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>De afbeelding kon niet volledig worden geschreven. Misschien is de schijf vol.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -139,6 +215,10 @@ en -style STIJL; zie zorvelat(1).</translation>
 Do you want to replace it?</source>
         <translation>%1 bestaat al.
 Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>De afbeelding kon niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +301,30 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Walk stopped</source>
         <translation>Wandeling gestopt</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Richting: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Cellen die deze hoek bereikt: %1 van %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Eerste herhaling van het pad: stap %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Periode van het pad: %1 stappen</translation>
     </message>
 </context>
 <context>
@@ -346,6 +450,16 @@ Wilt u het vervangen?</translation>
         <translation>B&lt;zorvelat&gt; [I&lt;opties&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;bestand&gt; [B&lt;--angle&gt; I&lt;hoek&gt;] [B&lt;--view&gt; I&lt;weergave&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;hoek&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>BESCHRIJVING</translation>
@@ -360,6 +474,16 @@ Wilt u het vervangen?</translation>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De knop B&lt;stappen&gt; zet één stap; de knop B&lt;starten&gt;/B&lt;stoppen&gt; zet de wandeling in gang of houdt haar aan.  De optiepanelen kiezen wat er getoond wordt (alleen de cel van de wandelaar, of elke cel die hij heeft bezocht), de snelheid (één stap per 1000, 50 of 5 milliseconden) en de hoek (één rij per 1, 2, 3 of 4 kolommen).  Een rechtsklik op het raster, de Menutoets of Shift+F10 opent het menu van het raster: de afbeelding van het raster kopiëren, haar als PNG-bestand opslaan, de wandeling opnieuw beginnen of de versie tonen.  Het venster sluiten beëindigt het programma; er wordt niets bewaard tussen twee keer starten.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>‘Afbeelding afdrukken’ (Ctrl+P) in het menu drukt het raster af in het midden van de pagina, met daaronder de hoek, de weergave, de stappen en de bezochte cellen.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Met B&lt;--render&gt; of B&lt;--figures&gt; opent het programma geen venster en heeft het geen beeldscherm nodig: het schrijft de afbeelding van het raster, of de cijfers van de wandeling, na de opgegeven stappen vanaf het begin, en sluit af.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -462,6 +586,83 @@ Wilt u het vervangen?</translation>
         <translation>De versie en de licentie tonen en afsluiten.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; bestand&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Het raster zoals het venster het toont naar I&lt;bestand&gt; schrijven: naar de uitgang van de naam een PNG-afbeelding, dezelfde als het menu opslaat, of een SVG- of PDF-afbeelding met één rechthoek per cel; B&lt;-&gt; schrijft een PNG naar de standaarduitvoer.  Een bestaand bestand wordt pas vervangen als het nieuwe compleet is.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>De cel en de richting van de wandelaar tonen, de bezochte cellen, de cellen die de hoek kan bereiken, de stap waarop het pad voor het eerst terugkeert in een toestand waarin het al was, en zijn periode.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; hoek&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (standaard), B&lt;30&gt;, B&lt;19.47&gt; of B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; weergave&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (standaard) of B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>De stappen vanaf het begin, van 0 tot 2147483647; standaard 1.  Hoeveel stappen ook, het duurt niet langer dan de periode van het pad.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>De grootte van de afbeelding ten opzichte van die van het venster, van 0.5 tot 10; standaard 1.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>De cijfers als JSON tonen.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De standaardopties van Qt werken zoals in elk Qt-programma, waaronder:</translation>
@@ -542,6 +743,11 @@ Wilt u het vervangen?</translation>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>De opdrachtregel was fout: een onbekende optie of een argument.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Met B&lt;--render&gt; of B&lt;--figures&gt; betekent 1 dat de afbeelding of de cijfers niet konden worden geschreven, en 2 een waarde, een optie of een optie van het venstersysteem die ze niet aannemen; één regel op de standaardfoutuitvoer noemt die.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Więcej informacji: „zorvelat --help”.</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Obserwuj wędrowca, który odbija się jak promień światła między czterema lustrzanymi ścianami.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>Pokaż wersję i licencję, i zakończ.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Zapisz siatkę do PLIKU: obrazu .png, .svg lub .pdf, albo dla - obrazu PNG na standardowe wyjście, bez otwierania okna.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>Wypisz liczby wędrówki, bez otwierania okna.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>Kąt: 45, 30, 19.47 lub 14.48; domyślnie 45.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>KĄT</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>Widok: one-cell lub history; domyślnie one-cell.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>WIDOK</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>Liczba kroków od startu, od 0 do 2147483647; domyślnie 1.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Piksele obrazu na piksel okna, od 0.5 do 10; domyślnie 1.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>Wypisz liczby jako JSON.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>nazwę pliku zakończoną na %1 lub - dla standardowego wyjścia</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>jedną z wartości %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>liczbę całkowitą od %1 do %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>liczbę od %1 do %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 przyjmuje %2, a nie „%3”.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 nie łączy się z %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 wymaga wartości: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 łączy się tylko z --render lub --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ i -style STYL; zobacz zorvelat(1).</translation>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Udostępniono na licencji MIT.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Nieznana opcja „%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Nieoczekiwany argument „%1”.</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>Więcej informacji: „zorvelat --help”.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -92,6 +164,10 @@ i -style STYL; zobacz zorvelat(1).</translation>
         <translation>&amp;Zapisz obraz…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>&amp;Drukuj obraz…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>Zacznij &amp;wędrówkę od nowa</translation>
     </message>
@@ -115,6 +191,10 @@ i -style STYL; zobacz zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Nie można zapisać całego obrazu. Dysk może być pełny.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>Nie można zapisać obrazu w %1:
@@ -123,10 +203,6 @@ i -style STYL; zobacz zorvelat(1).</translation>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>Nie można zakodować obrazu jako PNG.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>Nie można zapisać całego obrazu. Dysk może być pełny.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -141,6 +217,10 @@ i -style STYL; zobacz zorvelat(1).</translation>
 Do you want to replace it?</source>
         <translation>%1 już istnieje.
 Czy zastąpić ten plik?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Nie można wydrukować obrazu.</translation>
     </message>
 </context>
 <context>
@@ -223,6 +303,30 @@ Czy zastąpić ten plik?</translation>
     <message>
         <source>Walk stopped</source>
         <translation>Wędrówka zatrzymana</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Kierunek: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Komórki osiągalne pod tym kątem: %1 z %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Pierwsze powtórzenie drogi: krok %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Okres drogi w krokach: %1</translation>
     </message>
 </context>
 <context>
@@ -348,6 +452,16 @@ Czy zastąpić ten plik?</translation>
         <translation>B&lt;zorvelat&gt; [I&lt;opcje&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;plik&gt; [B&lt;--angle&gt; I&lt;kąt&gt;] [B&lt;--view&gt; I&lt;widok&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;kąt&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>OPIS</translation>
@@ -362,6 +476,16 @@ Czy zastąpić ten plik?</translation>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Przycisk B&lt;zrób krok&gt; wykonuje jeden krok; przycisk B&lt;uruchom&gt;/B&lt;zatrzymaj&gt; puszcza wędrówkę albo ją zatrzymuje.  Panele opcji wybierają, co widać (tylko komórkę wędrowca albo każdą komórkę, którą odwiedził), prędkość (jeden krok co 1000, 50 lub 5 milisekund) i kąt (jeden wiersz na 1, 2, 3 lub 4 kolumny).  Kliknięcie prawym przyciskiem na siatce, klawisz Menu lub Shift+F10 otwiera menu siatki: skopiuj obraz siatki, zapisz go jako plik PNG, zacznij wędrówkę od nowa albo pokaż wersję.  Zamknięcie okna kończy program; między uruchomieniami nic nie jest zachowywane.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>„Drukuj obraz” (Ctrl+P) w menu drukuje siatkę na środku strony, a pod nią kąt, widok, liczbę kroków i odwiedzone komórki.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Z B&lt;--render&gt; lub B&lt;--figures&gt; program nie otwiera okna i nie potrzebuje ekranu: zapisuje obraz siatki albo liczby wędrówki po podanej liczbie kroków od startu i kończy działanie.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -464,6 +588,83 @@ Czy zastąpić ten plik?</translation>
         <translation>Pokaż wersję i licencję, i zakończ.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; plik&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Zapisz siatkę tak, jak pokazuje ją okno, do pliku I&lt;plik&gt;: zależnie od końcówki nazwy jako obraz PNG, taki sam, jaki zapisuje menu, albo jako obraz SVG lub PDF z jednym prostokątem na komórkę; B&lt;-&gt; zapisuje obraz PNG na standardowe wyjście.  Istniejący plik zostaje zastąpiony dopiero wtedy, gdy nowy jest kompletny.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Wypisz komórkę i kierunek wędrowca, odwiedzone komórki, komórki osiągalne pod danym kątem, krok, w którym droga po raz pierwszy wraca do stanu, w którym już była, oraz jej okres.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; kąt&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (domyślnie), B&lt;30&gt;, B&lt;19.47&gt; lub B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; widok&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (domyślnie) lub B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Liczba kroków od startu, od 0 do 2147483647; domyślnie 1.  Dowolna liczba kroków zajmuje nie dłużej niż okres drogi.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Rozmiar obrazu względem rozmiaru okna, od 0.5 do 10; domyślnie 1.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Wypisz liczby jako JSON.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Standardowe opcje Qt działają jak w każdym programie Qt, między innymi:</translation>
@@ -544,6 +745,11 @@ Czy zastąpić ten plik?</translation>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Wiersz poleceń był błędny: nieznana opcja albo argument.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Z B&lt;--render&gt; lub B&lt;--figures&gt; 1 oznacza, że nie udało się zapisać obrazu ani liczb, a 2 wartość, opcję lub opcję systemu okien, której nie przyjmują; jeden wiersz na standardowym wyjściu błędów ją wskazuje.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

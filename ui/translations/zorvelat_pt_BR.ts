@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Tente “zorvelat --help” para mais informações.</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Observe um caminhante quicar como um raio de luz entre quatro paredes de espelho.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>Mostrar a versão e a licença, e sair.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Gravar a grade em ARQUIVO, uma imagem .png, .svg ou .pdf, ou um PNG na saída padrão com -, sem abrir janela.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>Mostrar os números da caminhada, sem abrir janela.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>O ângulo, 45, 30, 19.47 ou 14.48; 45 se não for dado.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ÂNGULO</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>A visão, one-cell ou history; one-cell se não for dada.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>VISÃO</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>Os passos dados desde o início, de 0 a 2147483647; 1 se não for dado.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Pixels da imagem por pixel da janela, de 0.5 a 10; 1 se não for dado.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>Mostrar os números em JSON.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>um nome de arquivo terminado em %1, ou - para a saída padrão</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>um de %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>um número de %1 a %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 aceita %2, não “%3”.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 não pode ser usado com %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 precisa de um valor: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 só pode ser usado com --render ou --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ e -style ESTILO; veja zorvelat(1).</translation>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Distribuído sob a licença MIT.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Opção desconhecida “%1”.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado “%1”.</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>Tente “zorvelat --help” para mais informações.</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -90,6 +162,10 @@ e -style ESTILO; veja zorvelat(1).</translation>
         <translation>&amp;Salvar imagem…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>&amp;Imprimir imagem…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>&amp;Recomeçar a caminhada</translation>
     </message>
@@ -113,6 +189,10 @@ e -style ESTILO; veja zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Não foi possível gravar a imagem inteira. O disco pode estar cheio.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>Não foi possível salvar a imagem em %1:
@@ -121,10 +201,6 @@ e -style ESTILO; veja zorvelat(1).</translation>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>Não foi possível codificar a imagem como PNG.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>Não foi possível gravar a imagem inteira. O disco pode estar cheio.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -139,6 +215,10 @@ e -style ESTILO; veja zorvelat(1).</translation>
 Do you want to replace it?</source>
         <translation>%1 já existe.
 Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Não foi possível imprimir a imagem.</translation>
     </message>
 </context>
 <context>
@@ -221,6 +301,30 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Walk stopped</source>
         <translation>Caminhada parada</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Direção: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Células que este ângulo alcança: %1 de %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Primeira repetição do caminho: passo %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Período do caminho: %1 passos</translation>
     </message>
 </context>
 <context>
@@ -346,6 +450,16 @@ Deseja substituí-lo?</translation>
         <translation>B&lt;zorvelat&gt; [I&lt;opções&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;arquivo&gt; [B&lt;--angle&gt; I&lt;ângulo&gt;] [B&lt;--view&gt; I&lt;visão&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;ângulo&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>DESCRIÇÃO</translation>
@@ -360,6 +474,16 @@ Deseja substituí-lo?</translation>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>O botão B&lt;avançar&gt; dá um passo; o botão B&lt;iniciar&gt;/B&lt;parar&gt; põe a caminhada em andamento ou a para.  Os painéis de opções escolhem o que é exibido (só a célula do caminhante, ou cada célula que ele visitou), a velocidade (um passo a cada 1000, 50 ou 5 milissegundos) e o ângulo (uma linha a cada 1, 2, 3 ou 4 colunas).  Um clique com o botão direito na grade, a tecla Menu ou Shift+F10 abre o menu da grade: copiar a imagem da grade, salvá-la como arquivo PNG, recomeçar a caminhada ou mostrar a versão.  Fechar a janela encerra o programa; nada é guardado entre uma execução e outra.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>“Imprimir imagem” (Ctrl+P) no menu imprime a grade no centro da página, com o ângulo, a visão, os passos e as células visitadas embaixo.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Com B&lt;--render&gt; ou B&lt;--figures&gt; o programa não abre janela nem precisa de tela: grava a imagem da grade, ou os números da caminhada, após os passos dados desde o início, e termina.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -462,6 +586,83 @@ Deseja substituí-lo?</translation>
         <translation>Mostrar a versão e a licença, e sair.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; arquivo&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Gravar a grade como a janela a mostra em I&lt;arquivo&gt;: conforme a terminação do nome, uma imagem PNG, igual à que o menu salva, ou uma imagem SVG ou PDF com um retângulo por célula; B&lt;-&gt; grava um PNG na saída padrão.  Um arquivo existente só é substituído quando o novo está completo.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mostrar a célula e a direção do caminhante, as células visitadas, as células que o ângulo pode alcançar, o passo em que o caminho volta pela primeira vez a um estado em que já esteve, e o seu período.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; ângulo&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (o padrão), B&lt;30&gt;, B&lt;19.47&gt; ou B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; visão&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (a padrão) ou B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Os passos dados desde o início, de 0 a 2147483647; 1 por padrão.  Qualquer número de passos não leva mais tempo que o período do caminho.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>O tamanho da imagem em relação ao da janela, de 0.5 a 10; 1 por padrão.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Mostrar os números em JSON.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>As opções padrão do Qt funcionam como em qualquer programa Qt, entre elas:</translation>
@@ -542,6 +743,11 @@ Deseja substituí-lo?</translation>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>A linha de comando estava errada: uma opção desconhecida ou um argumento.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Com B&lt;--render&gt; ou B&lt;--figures&gt;, 1 significa que a imagem ou os números não puderam ser gravados, e 2 um valor, uma opção ou uma opção do sistema de janelas que não aceitam; uma linha na saída de erro padrão o indica.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

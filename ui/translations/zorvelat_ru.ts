@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>Подробнее: «zorvelat --help».</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>Смотрите, как путник отражается, словно луч света, между четырьмя зеркальными стенами.</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>Показать версию и лицензию и выйти.</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>Записать сетку в ФАЙЛ — изображение .png, .svg или .pdf, а для - PNG в стандартный вывод — не открывая окна.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>Вывести показатели пути, не открывая окна.</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>Угол: 45, 30, 19.47 или 14.48; по умолчанию 45.</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>УГОЛ</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>Вид: one-cell или history; по умолчанию one-cell.</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>ВИД</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>Число шагов от начала, от 0 до 2147483647; по умолчанию 1.</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>Пикселей изображения на пиксель окна, от 0.5 до 10; по умолчанию 1.</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>Вывести показатели в JSON.</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>имя файла, оканчивающееся на %1, или - для стандартного вывода</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>одно из значений %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 принимает %2, а не «%3».</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 нельзя сочетать с %2.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>Для --%1 нужно значение: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 сочетается только с --render или --figures.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Неожиданный аргумент «%1».</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ and -style STYLE; see zorvelat(1).</source>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>Распространяется по лицензии MIT.</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Неизвестный параметр «%1».</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Неожиданный аргумент «%1».</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>Подробнее: «zorvelat --help».</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -92,6 +164,10 @@ and -style STYLE; see zorvelat(1).</source>
         <translation>&amp;Сохранить изображение…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>&amp;Печать изображения…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>&amp;Начать путь заново</translation>
     </message>
@@ -115,6 +191,10 @@ and -style STYLE; see zorvelat(1).</source>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>Не удалось записать изображение целиком. Возможно, диск заполнен.</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>Не удалось сохранить изображение в %1:
@@ -123,10 +203,6 @@ and -style STYLE; see zorvelat(1).</source>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>Не удалось закодировать изображение в PNG.</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>Не удалось записать изображение целиком. Возможно, диск заполнен.</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -141,6 +217,10 @@ and -style STYLE; see zorvelat(1).</source>
 Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить его?</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>Не удалось напечатать изображение.</translation>
     </message>
 </context>
 <context>
@@ -223,6 +303,30 @@ Do you want to replace it?</source>
     <message>
         <source>Walk stopped</source>
         <translation>Путь остановлен</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>Направление: %1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Клеток, достижимых под этим углом: %1 из %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>Первое повторение пути: шаг %1</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>Период пути в шагах: %1</translation>
     </message>
 </context>
 <context>
@@ -348,6 +452,16 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; [I&lt;параметры&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;файл&gt; [B&lt;--angle&gt; I&lt;угол&gt;] [B&lt;--view&gt; I&lt;вид&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;угол&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>ОПИСАНИЕ</translation>
@@ -362,6 +476,16 @@ Do you want to replace it?</source>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Кнопка B&lt;шагнуть&gt; делает один шаг; кнопка B&lt;запустить&gt;/B&lt;остановить&gt; пускает путь или останавливает его.  Панели параметров выбирают, что показано (только клетка путника или каждая клетка, где он побывал), скорость (один шаг каждые 1000, 50 или 5 миллисекунд) и угол (одна строка на каждые 1, 2, 3 или 4 столбца).  Щелчок правой кнопкой по сетке, клавиша Menu или Shift+F10 открывает меню сетки: скопировать изображение сетки, сохранить его в файл PNG, начать путь заново или показать версию.  Закрытие окна завершает программу; между запусками ничего не сохраняется.</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Пункт меню «Печать изображения» (Ctrl+P) печатает сетку посередине страницы, а под ней угол, вид, число шагов и посещённые клетки.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>С B&lt;--render&gt; или B&lt;--figures&gt; программа не открывает окна и не требует дисплея: она записывает изображение сетки или показатели пути после заданного числа шагов от начала и завершается.</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -464,6 +588,83 @@ Do you want to replace it?</source>
         <translation>Показать версию и лицензию и выйти.</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; файл&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Записать сетку такой, какой её показывает окно, в I&lt;файл&gt;: в зависимости от окончания имени — изображение PNG, такое же, как сохраняет меню, или изображение SVG или PDF с одним прямоугольником на клетку; B&lt;-&gt; записывает PNG в стандартный вывод.  Существующий файл заменяется только тогда, когда новый записан целиком.</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Вывести клетку и направление путника, посещённые клетки, клетки, достижимые под этим углом, шаг, на котором путь впервые возвращается в состояние, в котором уже был, и его период.</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; угол&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt; (по умолчанию), B&lt;30&gt;, B&lt;19.47&gt; или B&lt;14.48&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; вид&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt; (по умолчанию) или B&lt;history&gt;.</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Число шагов от начала, от 0 до 2147483647; по умолчанию 1.  Любое число шагов занимает не больше времени, чем период пути.</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Размер изображения относительно окна, от 0.5 до 10; по умолчанию 1.</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>Вывести показатели в JSON.</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Стандартные параметры Qt работают, как в любой программе Qt, среди них:</translation>
@@ -544,6 +745,11 @@ Do you want to replace it?</source>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Командная строка была неверной: неизвестный параметр или аргумент.</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>С B&lt;--render&gt; или B&lt;--figures&gt; код 1 означает, что изображение или показатели не удалось записать, а 2 — значение, параметр или параметр оконной системы, которые они не принимают; одна строка в стандартном выводе ошибок называет его.</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>

@@ -4,6 +4,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>Try &apos;zorvelat --help&apos; for more information.</source>
+        <translation>运行“zorvelat --help”了解更多信息。</translation>
+    </message>
+    <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
         <translation>观看一个行走者像光线一样在四面镜墙之间来回反射。</translation>
     </message>
@@ -14,6 +18,86 @@
     <message>
         <source>Show the version and the licence, and exit.</source>
         <translation>显示版本和许可证并退出。</translation>
+    </message>
+    <message>
+        <source>Write the grid to FILE, a .png, .svg or .pdf picture, or a PNG to standard output for -, and open no window.</source>
+        <translation>将网格写入 FILE（.png、.svg 或 .pdf 图片；为 - 时将 PNG 写到标准输出），不打开窗口。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Print the walk&apos;s figures, and open no window.</source>
+        <translation>输出行走的各项数据，不打开窗口。</translation>
+    </message>
+    <message>
+        <source>The angle, 45, 30, 19.47 or 14.48; 45 if not given.</source>
+        <translation>角度：45、30、19.47 或 14.48；默认为 45。</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>The view, one-cell or history; one-cell if not given.</source>
+        <translation>视图：one-cell 或 history；默认为 one-cell。</translation>
+    </message>
+    <message>
+        <source>VIEW</source>
+        <translation>VIEW</translation>
+    </message>
+    <message>
+        <source>The steps taken from the start, 0 to 2147483647; 1 if not given.</source>
+        <translation>从起点走的步数，0 到 2147483647；默认为 1。</translation>
+    </message>
+    <message>
+        <source>Pixels of the picture per pixel of the window, 0.5 to 10; 1 if not given.</source>
+        <translation>每个窗口像素对应的图片像素数，0.5 到 10；默认为 1。</translation>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <translation>以 JSON 格式输出数据。</translation>
+    </message>
+    <message>
+        <source>a file name ending in %1, or - for standard output</source>
+        <translation>以 %1 结尾的文件名，或表示标准输出的 -</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>%1 之一</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>%1 到 %2 之间的整数</translation>
+    </message>
+    <message>
+        <source>a number from %1 to %2</source>
+        <translation>%1 到 %2 之间的数</translation>
+    </message>
+    <message>
+        <source>--%1 takes %2, not &apos;%3&apos;.</source>
+        <translation>--%1 接受%2，而不是“%3”。</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>未知选项“%1”。</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with %2.</source>
+        <translation>--%1 不能与 %2 一起使用。</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value: %2.</source>
+        <translation>--%1 需要一个值：%2。</translation>
+    </message>
+    <message>
+        <source>--%1 goes only with --render or --figures.</source>
+        <translation>--%1 只能与 --render 或 --figures 一起使用。</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>意外的参数“%1”。</translation>
     </message>
     <message>
         <source>Usage: zorvelat [options]</source>
@@ -28,18 +112,6 @@ and -style STYLE; see zorvelat(1).</source>
     <message>
         <source>Released under the MIT licence.</source>
         <translation>以 MIT 许可证发布。</translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;.</source>
-        <translation>未知选项“%1”。</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>意外的参数“%1”。</translation>
-    </message>
-    <message>
-        <source>Try &apos;zorvelat --help&apos; for more information.</source>
-        <translation>运行“zorvelat --help”了解更多信息。</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -88,6 +160,10 @@ and -style STYLE; see zorvelat(1).</source>
         <translation>保存图片(&amp;S)…</translation>
     </message>
     <message>
+        <source>&amp;Print picture…</source>
+        <translation>打印图片(&amp;P)…</translation>
+    </message>
+    <message>
         <source>&amp;Restart the walk</source>
         <translation>重新开始行走(&amp;R)</translation>
     </message>
@@ -111,6 +187,10 @@ and -style STYLE; see zorvelat(1).</source>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>Not all of the picture could be written. The disk may be full.</source>
+        <translation>无法写入完整的图片。磁盘可能已满。</translation>
+    </message>
+    <message>
         <source>The picture could not be saved to %1:
 %2</source>
         <translation>无法将图片保存到 %1：
@@ -119,10 +199,6 @@ and -style STYLE; see zorvelat(1).</source>
     <message>
         <source>The picture could not be encoded as PNG.</source>
         <translation>无法将图片编码为 PNG。</translation>
-    </message>
-    <message>
-        <source>Not all of the picture could be written. The disk may be full.</source>
-        <translation>无法写入完整的图片。磁盘可能已满。</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -137,6 +213,10 @@ and -style STYLE; see zorvelat(1).</source>
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed.</source>
+        <translation>无法打印图片。</translation>
     </message>
 </context>
 <context>
@@ -219,6 +299,30 @@ Do you want to replace it?</source>
     <message>
         <source>Walk stopped</source>
         <translation>行走已停止</translation>
+    </message>
+</context>
+<context>
+    <name>WalkExport</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Heading: %1</source>
+        <translation>方向：%1</translation>
+    </message>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>此角度可到达的格子：%1 / %2</translation>
+    </message>
+    <message>
+        <source>First repeat of the path: step %1</source>
+        <translation>路径首次重复：第 %1 步</translation>
+    </message>
+    <message>
+        <source>Period of the path: %1 steps</source>
+        <translation>路径周期：%1 步</translation>
     </message>
 </context>
 <context>
@@ -344,6 +448,16 @@ Do you want to replace it?</source>
         <translation>B&lt;zorvelat&gt; [I&lt;选项&gt;]</translation>
     </message>
     <message>
+        <source>B&lt;zorvelat --render&gt; I&lt;file&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--view&gt; I&lt;view&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --render&gt; I&lt;文件&gt; [B&lt;--angle&gt; I&lt;角度&gt;] [B&lt;--view&gt; I&lt;视图&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--scale&gt; I&lt;r&gt;]</translation>
+    </message>
+    <message>
+        <source>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;angle&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;zorvelat --figures&gt; [B&lt;--angle&gt; I&lt;角度&gt;] [B&lt;--steps&gt; I&lt;n&gt;] [B&lt;--json&gt;]</translation>
+    </message>
+    <message>
         <source>DESCRIPTION</source>
         <extracomment>type: SH</extracomment>
         <translation>描述</translation>
@@ -358,6 +472,16 @@ Do you want to replace it?</source>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>B&lt;单步&gt; 按钮走一步；B&lt;开始&gt;/B&lt;停止&gt; 按钮让行走开始或停止。选项面板选择显示的内容（只显示行走者所在的格子，或它访问过的每一个格子）、速度（每 1000、50 或 5 毫秒一步）和角度（每 1、2、3 或 4 列一行）。在网格上单击右键、按菜单键或 Shift+F10 会打开网格的菜单：复制网格的图片、将其保存为 PNG 文件、重新开始行走，或显示版本。关闭窗口即结束程序；两次运行之间不保留任何内容。</translation>
+    </message>
+    <message>
+        <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>菜单中的“打印图片”(Ctrl+P) 将网格打印在页面中央，并在下方注明角度、视图、步数和已访问的格子。</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt; the program opens no window and needs no display: it writes the picture of the grid, or the walk&apos;s figures, after the steps given from the start, and exits.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>使用 B&lt;--render&gt; 或 B&lt;--figures&gt; 时，程序不打开窗口，也不需要显示器：它写出从起点走完指定步数后的网格图片或行走数据，然后退出。</translation>
     </message>
     <message>
         <source>KEYS</source>
@@ -460,6 +584,83 @@ Do you want to replace it?</source>
         <translation>显示版本和许可证并退出。</translation>
     </message>
     <message>
+        <source>B&lt;--render&gt;I&lt; file&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--render&gt;I&lt; 文件&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Write the grid as the window shows it to I&lt;file&gt;: a PNG picture, the same as the menu saves, or an SVG or PDF picture with one rectangle a cell, by the name&apos;s ending; B&lt;-&gt; writes a PNG to standard output.  An existing file is replaced only once the new one is whole.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>将窗口中显示的网格写入 I&lt;文件&gt;：按文件名的扩展名，写成与菜单保存的相同的 PNG 图片，或每个格子一个矩形的 SVG 或 PDF 图片；B&lt;-&gt; 表示将 PNG 写到标准输出。已有的文件只有在新文件完整写好后才会被替换。</translation>
+    </message>
+    <message>
+        <source>B&lt;--figures&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--figures&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the walker&apos;s cell and heading, the cells visited, the cells the angle can reach, the step at which the path first comes back to a state it was in, and its period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>输出行走者所在的格子和方向、已访问的格子、该角度能到达的格子、路径首次回到先前某一状态的步数，以及其周期。</translation>
+    </message>
+    <message>
+        <source>B&lt;--angle&gt;I&lt; angle&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--angle&gt;I&lt; 角度&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;45&gt; (the default), B&lt;30&gt;, B&lt;19.47&gt; or B&lt;14.48&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;45&gt;（默认）、B&lt;30&gt;、B&lt;19.47&gt; 或 B&lt;14.48&gt;。</translation>
+    </message>
+    <message>
+        <source>B&lt;--view&gt;I&lt; view&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--view&gt;I&lt; 视图&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>B&lt;one-cell&gt; (the default) or B&lt;history&gt;.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>B&lt;one-cell&gt;（默认）或 B&lt;history&gt;。</translation>
+    </message>
+    <message>
+        <source>B&lt;--steps&gt;I&lt; n&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--steps&gt;I&lt; n&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The steps taken from the start, from 0 to 2147483647; 1 by default.  Any number of steps takes no longer than the path&apos;s period.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>从起点走的步数，0 到 2147483647；默认为 1。无论多少步，所需时间都不超过路径的一个周期。</translation>
+    </message>
+    <message>
+        <source>B&lt;--scale&gt;I&lt; r&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--scale&gt;I&lt; r&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>The picture&apos;s size against the window&apos;s, from 0.5 to 10; 1 by default.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>图片相对于窗口的大小，0.5 到 10；默认为 1。</translation>
+    </message>
+    <message>
+        <source>B&lt;--json&gt;</source>
+        <extracomment>type: TP</extracomment>
+        <translation>B&lt;--json&gt;</translation>
+        <extra-po-flags>no-wrap</extra-po-flags>
+    </message>
+    <message>
+        <source>Print the figures as JSON.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>以 JSON 格式输出数据。</translation>
+    </message>
+    <message>
         <source>Qt&apos;s standard options work as in every Qt program, among them:</source>
         <extracomment>type: Plain text</extracomment>
         <translation>Qt 的标准选项与在任何 Qt 程序中一样可用，其中包括：</translation>
@@ -540,6 +741,11 @@ Do you want to replace it?</source>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
         <translation>命令行有误：有未知选项或参数。</translation>
+    </message>
+    <message>
+        <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
+        <extracomment>type: Plain text</extracomment>
+        <translation>使用 B&lt;--render&gt; 或 B&lt;--figures&gt; 时，1 表示无法写出图片或数据，2 表示给出了它们不接受的值、选项或窗口系统选项；标准错误输出中的一行会指明是哪一个。</translation>
     </message>
     <message>
         <source>ENVIRONMENT</source>
