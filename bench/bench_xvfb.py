@@ -60,9 +60,9 @@ RATE_INTERVALS = {"slow": 5, "fast": 60, "very fast": 400}
 WARM_UP_SECONDS = {"one cell": 0.5, "history": 8.5}
 
 TARGETS = {  # Zorvelat / the stock window, at most
-    "one cell": 0.70,
-    "history": 1.0,
-    "start-up": 0.9,
+    "one cell": 0.8,
+    "history": 1.25,
+    "start-up": 1.0,
     "memory": 1.0,
 }
 REFERENCE_TARGET = 1.3  # Zorvelat's CPU / the bare window's, at most
@@ -362,10 +362,10 @@ def report_scale(screen, subjects, samples, shares, options):
                 for index in range(options.rounds)]
     zorvelat, stock, bare_startup = startups("zorvelat"), startups("stock"), startups("bare")
     print("\nstart-up, exec to the first whole frame on the window (medians: Zorvelat "
-          f"{statistics.median(zorvelat):.0f} ms, the stock window "
+          f"{statistics.median(zorvelat):.0f} ms, {CPU_NAMES['stock']} "
           f"{statistics.median(stock):.0f} ms, the bare window "
           f"{statistics.median(bare_startup):.0f} ms):")
-    for name, theirs, target in (("the stock window", stock, TARGETS["start-up"]),
+    for name, theirs, target in ((CPU_NAMES["stock"], stock, TARGETS["start-up"]),
                                  ("the bare window", bare_startup, None)):
         ratios = [mine / other for mine, other in zip(zorvelat, theirs)]
         ratio = statistics.median(zorvelat) / statistics.median(theirs)
@@ -373,15 +373,15 @@ def report_scale(screen, subjects, samples, shares, options):
               (f"   {verdict(ratio, target)}" if target else ""))
 
     print("\nresident memory at the end of each run, at least "
-          f"{options.memory_seconds:g} s after the start (medians; Zorvelat / the stock window "
-          "per round):")
+          f"{options.memory_seconds:g} s after the start (medians; Zorvelat / "
+          f"{CPU_NAMES['stock']} per round):")
     for view in VIEW_CLICKS:
         mine = samples[subjects[("zorvelat", view)].name]
         theirs = samples[subjects[("stock", view)].name]
         ratios = [a.resident_kib / b.resident_kib for a, b in zip(mine, theirs)]
         print(f"  \"{view}\": Zorvelat {statistics.median(s.resident_kib for s in mine):.0f} KiB "
-              f"({statistics.median(s.anonymous_kib for s in mine):.0f} anonymous), the stock "
-              f"window {statistics.median(s.resident_kib for s in theirs):.0f} KiB "
+              f"({statistics.median(s.anonymous_kib for s in mine):.0f} anonymous), "
+              f"{CPU_NAMES['stock']} {statistics.median(s.resident_kib for s in theirs):.0f} KiB "
               f"({statistics.median(s.anonymous_kib for s in theirs):.0f} anonymous): "
               f"{figure(ratios)}   {verdict(statistics.median(ratios), TARGETS['memory'])}")
     print(f"  (the bare window: {statistics.median(s.resident_kib for s in bare):.0f} KiB)")

@@ -22,9 +22,8 @@
 #include <unistd.h>
 
 // Must run before QApplication exists; an explicit QT_QPA_PLATFORM (e.g. xcb) is respected,
-// and there the window system is prepared as main() prepares it, as is the memory.
+// and there the window system is prepared as main() prepares it.
 inline void preferOffscreenPlatform() {
-    keepLargeBlocksMapped();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

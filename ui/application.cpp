@@ -8,7 +8,6 @@
 #include "ui/translations.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QDir>
 #include <QEvent>
 #include <QIcon>
@@ -22,17 +21,10 @@
 #include <QSettings>
 #include <QWidget>
 
-#include <algorithm>
 #include <clocale>
-#include <cstdint>
 #include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <vector>
 
 namespace {
@@ -187,22 +179,7 @@ bool startOnAnotherProcessor(pthread_t& thread, void* (*run)(void*), void* argum
     return started;
 }
 
-// What one call maps of a backing store: enough that the calls cost little beside the
-// mapping, little enough that finish() waits little for the thread's last one.
-constexpr qsizetype BackingStorePart = 128 * 1024;
-
 } // namespace
-
-void keepLargeBlocksMapped() {
-#if defined(__GLIBC__)
-    // glibc raises the size from which a block gets a mapping of its own to that of the
-    // largest such block freed, and gives the top of its heap back only once twice as much is
-    // free there. The window icon's largest picture, 256 KiB while the window system takes it,
-    // would so leave every later block of up to that size in the heap, and the heap resident
-    // after they are freed. Set explicitly, the size stays at glibc's default.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
 
 void prepareWindowSystem() {
     // On X11, Qt's shared-memory backing store waits for a round trip to the server before it
@@ -264,66 +241,6 @@ void FontConfigurationReader::wait() {
     if (m_reading) {
         pthread_join(m_thread, nullptr);
         m_reading = false;
-    }
-}
-
-BackingStorePages::BackingStorePages(QWidget& window) {
-    // A top-level widget's backing store comes with its window system window.
-    window.winId();
-    QBackingStore* const store = window.backingStore();
-    if (store == nullptr) {
-        return;
-    }
-    // Qt makes it as large as the window at its first paint and keeps it while the size does.
-    store->resize(window.size());
-    // The paint device is the backing store's picture only while it is being painted.
-    store->beginPaint(QRegion());
-    const QPaintDevice* const device = store->paintDevice();
-    if (device != nullptr && device->devType() == QInternal::Image) {
-        const auto& picture = *static_cast<const QImage*>(device);
-        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-        const auto start = reinterpret_cast<std::uintptr_t>(picture.constBits());
-        const std::uintptr_t first = (start + page - 1) / page * page;
-        const std::uintptr_t end = (start + std::uintptr_t(picture.sizeInBytes())) / page * page;
-        if (end > first) {
-            m_first = reinterpret_cast<std::byte*>(first);
-            m_bytes = qsizetype(end - first);
-            m_parts = (m_bytes + BackingStorePart - 1) / BackingStorePart;
-        }
-    }
-    store->endPaint();
-    if (m_parts > 1) {
-        m_mapping = startOnAnotherProcessor(m_thread, &BackingStorePages::mapOnThread, this);
-    }
-}
-
-BackingStorePages::~BackingStorePages() {
-    finish();
-}
-
-void* BackingStorePages::mapOnThread(void* pages) {
-    static_cast<BackingStorePages*>(pages)->mapParts();
-    return nullptr;
-}
-
-void BackingStorePages::mapParts() {
-    for (qsizetype part; (part = m_nextPart.fetch_add(1, std::memory_order_relaxed)) < m_parts;) {
-        const qsizetype offset = part * BackingStorePart;
-        // Mapped writable, as a write maps them, and nothing is written: what the picture
-        // holds stays as it is.
-        if (madvise(m_first + offset, std::size_t(std::min(BackingStorePart, m_bytes - offset)),
-                    MADV_POPULATE_WRITE) != 0) {
-            // A system without it (Linux before 5.14) leaves the pages to the first fill.
-            m_nextPart.store(m_parts, std::memory_order_relaxed);
-        }
-    }
-}
-
-void BackingStorePages::finish() {
-    mapParts();
-    if (m_mapping) {
-        pthread_join(m_thread, nullptr);
-        m_mapping = false;
     }
 }
 

@@ -5,17 +5,10 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 
-#include <atomic>
-#include <cstddef>
 #include <pthread.h>
 
 class QWidget;
-
-// Blocks of memory as large as a picture get mappings of their own, which go back to the
-// system when they are freed; call first in main().
-void keepLargeBlocksMapped();
 
 // What the window system must know before the QApplication exists; call just before it.
 void prepareWindowSystem();
@@ -45,38 +38,9 @@ private:
     bool m_reading = false;
 };
 
-// A window's first frame begins with Qt filling its backing store, a picture of the whole
-// window in device pixels (6.6 MiB at 200 %), in fresh memory that the system maps page by
-// page as the fill first writes it: that takes longer than drawing all of the window's
-// controls. This makes the backing store before the window is shown and maps its pages ahead,
-// on a thread of its own from construction, started on another processor than the caller's,
-// while show() runs, and on the caller's as well once it calls finish(). Construct it for a
-// window that is about to be shown for the first time, show it, then finish().
-class BackingStorePages {
-public:
-    explicit BackingStorePages(QWidget& window);
-    BackingStorePages(const BackingStorePages&) = delete;
-    BackingStorePages& operator=(const BackingStorePages&) = delete;
-    // Finishes, as finish() does.
-    ~BackingStorePages();
-    // Maps what the thread has not yet mapped; returns once every page is mapped.
-    void finish();
-
-private:
-    static void* mapOnThread(void* pages);
-    void mapParts();
-
-    std::byte* m_first = nullptr;
-    qsizetype m_bytes = 0;
-    qsizetype m_parts = 0;
-    std::atomic<qsizetype> m_nextPart{0};
-    pthread_t m_thread{};
-    bool m_mapping = false;
-};
-
 // Names, version, desktop file name, style, the user's language and locale, and what screen
-// readers see of the window and its panels; call once the
-// QApplication exists and before the window is built.
+// readers see of the window and its panels; call once the QApplication exists and before the
+// window is built.
 // style: the widget style asked for on the command line, if any; Fusion otherwise.
 void setUpApplication(const QString& style = {});
 

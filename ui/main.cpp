@@ -25,7 +25,6 @@ constexpr int exitUsage = 2;
 } // namespace
 
 int main(int argc, char* argv[]) {
-    keepLargeBlocksMapped();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -90,8 +89,6 @@ int main(int argc, char* argv[]) {
     }
     setWindowIconOncePainted(*form);
     quitWhenClosed(*form);
-    BackingStorePages pages(*form);
     form->show();
-    pages.finish();
     return application->exec();
 }

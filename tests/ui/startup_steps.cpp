@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
 // The program's start-up as main() makes it, the font configuration read on a thread of its
-// own while QApplication starts, the backing store's pages mapped on another while the window
-// is shown, then a few steps taken. Built with ThreadSanitizer (scripts/test.sh tsan), it
-// shows that neither thread races with anything the program does meanwhile; ThreadSanitizer
-// ends the run with a report if one does.
+// own while QApplication starts, then a few steps taken. Built with ThreadSanitizer
+// (scripts/test.sh tsan), it shows that the thread races with nothing the program does
+// meanwhile; ThreadSanitizer ends the run with a report if it does.
 #include "ui/application.h"
 #include "ui/mainwindow.h"
 #include "ui/unit1.h"
@@ -23,7 +22,6 @@ constexpr int Steps = 20;
 } // namespace
 
 int main(int argc, char* argv[]) {
-    keepLargeBlocksMapped();
     prepareWindowSystem();
     FontConfigurationReader fonts;
     QApplication application(argc, argv);
@@ -32,9 +30,7 @@ int main(int argc, char* argv[]) {
 
     const auto mainWindow = makeMainWindow();
     TForm1& form = *mainWindow;
-    BackingStorePages pages(form);
     form.show();
-    pages.finish();
     QCoreApplication::processEvents();
     for (int step = 0; step < Steps; ++step) {
         form.Func_Start();
