@@ -103,14 +103,14 @@ QRect TPanel::captionArea() const {
 
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_color));
+    painter.fillRect(rect(), toQColor(m_color, palette()));
     if (m_bevelOuter != TBevelCut::bvNone) {
         QPalette shades;
         shades.setColor(QPalette::Light, toQColor(bevelLight));
         shades.setColor(QPalette::Dark, toQColor(bevelDark));
         qDrawShadePanel(&painter, rect(), shades, m_bevelOuter == TBevelCut::bvLowered, BevelWidth);
     }
-    painter.setPen(toQColor(m_captionColor));
+    painter.setPen(toQColor(m_captionColor, palette()));
     painter.setFont(m_captionFont);
     painter.drawText(contentsRect(), Qt::AlignCenter, m_caption);
     // Qt's styles draw the focus frame of a button only once the keyboard has moved the focus

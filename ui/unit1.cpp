@@ -15,7 +15,7 @@
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -187,10 +187,10 @@ TForm1::TForm1(QWidget* parent)
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(FormClientSize);
     setFont(arial(FormFonts::WindowPixels));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(clBtnFace));
-    palette.setColor(QPalette::WindowText, toQColor(clWindowText));
-    setPalette(palette);
+    followDesktopColors();
+    // A new desktop palette is told to the application; its windows' own palettes hold the
+    // roles set on them.
+    QCoreApplication::instance()->installEventFilter(this);
     // Only the keyboard brings the focus to the grid: a click leaves it where it is.
     setFocusPolicy(Qt::TabFocus);
 
@@ -279,17 +279,32 @@ void TForm1::showChange(const QRect& changed) {
 }
 
 QImage TForm1::gridPicture() const {
-    QImageCanvas picture(gridArea(Walker).size(), clBtnFace, devicePixelRatioF());
-    if (!m_canvas->isBlank()) {
-        paintGrid(picture);
-        picture.finishFrame();
-    }
+    QImageCanvas picture(gridArea(Walker).size(), m_systemColors.btnFace, devicePixelRatioF());
+    drawShownGrid(picture);
+    picture.finishFrame();
     return picture.image();
 }
 
 void TForm1::drawShownGrid(TCanvas& canvas) const {
+    canvas.setSystemColors(m_systemColors);
     if (!m_canvas->isBlank()) {
         paintGrid(canvas);
+    }
+}
+
+void TForm1::followDesktopColors() {
+    // The application's palette, not the window's own, which holds the values set here.
+    m_systemColors = ::systemColors(QApplication::palette(this));
+    // Only these two roles are the window's own; the others follow the desktop's.
+    QPalette palette;
+    palette.setColor(QPalette::Window, toQColor(m_systemColors.btnFace));
+    palette.setColor(QPalette::WindowText, toQColor(m_systemColors.windowText));
+    setPalette(palette);
+    m_canvas->setSystemColors(m_systemColors);
+    // The grid in the new colours at once, not only from the next step on.
+    if (!m_canvas->isBlank()) {
+        paintGrid(*m_canvas);
+        showChange(m_canvas->finishFrame());
     }
 }
 
@@ -351,6 +366,14 @@ bool TForm1::event(QEvent* event) {
         break;
     }
     return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
+        runHandler([this] { followDesktopColors(); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::focusInEvent(QFocusEvent* event) {

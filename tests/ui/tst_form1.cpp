@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +45,8 @@ private slots:
     void startLookOfThePanels_data();
     void startLookOfThePanels();
     void groupTitlesOnTheWindowBackground();
+    void followsTheDesktopsColours_data();
+    void followsTheDesktopsColours();
     void groupFramesAreEtched_data();
     void groupFramesAreEtched();
     void builtFromTheLayout_data();
@@ -151,6 +154,54 @@ void tst_Form1::groupTitlesOnTheWindowBackground() {
     for (const QGroupBox* group : {m_form->group_visib, m_form->group_speed, m_form->group_angle}) {
         const QPoint padding = group->mapTo(m_form.get(), QPoint(9, 1));
         QCOMPARE(picture.pixel(padding), rgb(clBtnFace));
+    }
+}
+
+void tst_Form1::followsTheDesktopsColours_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QRgb>("background");
+    QTest::addColumn<QRgb>("text");
+
+    const auto palette = [](QRgb window, QRgb text) {
+        QPalette made(QColor::fromRgb(text), QColor::fromRgb(window));
+        made.setColor(QPalette::WindowText, QColor::fromRgb(text));
+        return made;
+    };
+    // Qt's own palette, no desktop's: the standard desktop's colours, as without this test.
+    QTest::newRow("no desktop palette")
+        << QApplication::palette() << rgb(clBtnFace) << rgb(clWindowText);
+    QTest::newRow("light") << palette(qRgb(0xf6, 0xf5, 0xf4), qRgb(0x2e, 0x34, 0x36))
+                           << qRgb(0xf6, 0xf5, 0xf4) << qRgb(0x2e, 0x34, 0x36);
+    QTest::newRow("dark") << palette(qRgb(0x35, 0x35, 0x35), qRgb(0xee, 0xee, 0xec))
+                          << qRgb(0x35, 0x35, 0x35) << qRgb(0xee, 0xee, 0xec);
+    QTest::newRow("high contrast") << palette(qRgb(0, 0, 0), qRgb(0xff, 0xff, 0xff))
+                                   << qRgb(0, 0, 0) << qRgb(0xff, 0xff, 0xff);
+}
+
+void tst_Form1::followsTheDesktopsColours() {
+    QFETCH(QPalette, desktop);
+    QFETCH(QRgb, background);
+    QFETCH(QRgb, text);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    // Changed while the program runs, after the grid was drawn.
+    click(m_form->Button_step);
+    QApplication::setPalette(desktop);
+
+    const QImage picture = grabbed(*m_form);
+    const QRect grid = startGridArea();
+    const QPoint beside(grid.right() + 20, 10);
+    QCOMPARE(picture.pixel(beside), background);
+    const QPoint plainCell(5 * 10 + 5, 5 * 10 + 5);
+    QCOMPARE(picture.pixel(plainCell), background);
+    QCOMPARE(m_form->gridPicture().pixel(plainCell), background);
+    for (const QGroupBox* group : {m_form->group_visib, m_form->group_speed, m_form->group_angle}) {
+        const QPoint padding = group->mapTo(m_form.get(), QPoint(9, 1));
+        QCOMPARE(picture.pixel(padding), background);
+        const QRect caption(group->mapTo(m_form.get(), QPoint(10, 0)),
+                            QSize(group->fontMetrics().horizontalAdvance(group->title()),
+                                  group->fontMetrics().height()));
+        QCOMPARE(gridlook::mostContrasting(picture, caption, background), text);
     }
 }
 
