@@ -4,11 +4,13 @@
 #include "ui/unit1.h"
 
 #include "platform/errorreporting.h"
+#include "platform/focusring.h"
 #include "platform/qimagecanvas.h"
 #include "platform/qtcolors.h"
 #include "platform/qwidgetcanvas.h"
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
+#include "ui/buttonlook.h"
 #include "ui/formlayout.h"
 #include "ui/groupboxlook.h"
 #include "ui/optionnames.h"
@@ -44,7 +46,7 @@ QRect gridArea(const WalkerState& walker) {
 namespace {
 
 constexpr std::int32_t OneCellView = 1;
-// Between the grid's edge and its dotted focus mark, as inside a panel's bevel.
+// Between the grid's edge and its focus mark, as inside a panel's bevel.
 constexpr int FocusMarkInset = TPanel::FocusMarkInset;
 
 QFont arial(int pixels, bool bold = false) {
@@ -118,6 +120,7 @@ public:
     QObject* operator()(const Kind::Button& button) const {
         auto* made = m_form.createComponent<QPushButton>(caption(), &m_form);
         made->setGeometry(m_row.geometry);
+        setButtonLook(*made);
         QObject::connect(made, &QPushButton::clicked, &m_form, handlerSlot(m_form, button.onClick));
         return m_form.*button.member = made;
     }
@@ -394,11 +397,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
     // As the panels' mark, the grid's shows only once the keyboard has moved the focus in
     // this window, so a mouse user never sees it; it goes on the screen only, never into the
     // pictures taken of the grid.
+    // Two tones, one of which stands out against the cells' fill, their outlines and the red
+    // alike; a band four times as wide as an outline, which no outline is taken for.
     if (hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(toQColor(clWindowText), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
-                                                   -FocusMarkInset - 1, -FocusMarkInset - 1));
+        drawTwoToneFocusRing(painter, gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
+                                                                -FocusMarkInset, -FocusMarkInset));
     }
 }
 
