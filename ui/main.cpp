@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
         writeWhole(stderr, unusableScaleMessage(QString::fromLocal8Bit(error.what())));
         return exitFailure;
     }
-    setWindowIconOncePainted(*form);
+    setApplicationIcon();
     quitWhenClosed(*form);
     BackingStorePages pages(*form);
     form->show();

@@ -53,7 +53,7 @@ private slots:
     void builtFromTheLayout();
     void componentListIsInCreationOrder();
     void centredOnTheDesktopWhenFirstShown();
-    void windowIconComesAfterTheFirstPaint();
+    void windowIconComesBeforeTheFirstShow();
     void arialIsTheMetricCompatibleFace();
     void activationSelectsOneCellOnlyOnFirstShow();
     void runControl_data();
@@ -335,16 +335,16 @@ void tst_Form1::centredOnTheDesktopWhenFirstShown() {
     QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(10, 20));
 }
 
-void tst_Form1::windowIconComesAfterTheFirstPaint() {
+void tst_Form1::windowIconComesBeforeTheFirstShow() {
     QApplication::setWindowIcon(QIcon());
     m_form.reset();
     m_form = makeMainWindow();
-    setWindowIconOncePainted(*m_form);
-    QCoreApplication::processEvents();
-    QVERIFY2(QApplication::windowIcon().isNull(), "the icon came before the window painted");
+    setApplicationIcon();
+    m_form->winId(); // the window system's window, not yet shown
+    QVERIFY(m_form->windowHandle());
+    QVERIFY2(!m_form->windowHandle()->icon().isNull(), "no icon on the window before it shows");
 
     QVERIFY(showAndWait(*m_form));
-    QCoreApplication::sendPostedEvents();
     const auto sizes = [](const QIcon& icon) {
         QList<int> sides;
         for (const QSize& size : icon.availableSizes()) {
