@@ -189,6 +189,13 @@ TForm1::TForm1(QWidget* parent)
     Form1 = this;
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(FormClientSize);
+    // Where Qt draws the title bar itself, on Wayland, it offers to maximise a window of a
+    // fixed size unless the window's hints leave that out; a window manager goes by the size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+    }
     setFont(arial(FormFonts::WindowPixels));
     followDesktopColors();
     // A new desktop palette is told to the application; its windows' own palettes hold the
