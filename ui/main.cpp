@@ -64,6 +64,13 @@ int main(int argc, char* argv[]) {
         return runWalkRequest(arguments, outputOpen);
     }
 
+    // A mistyped option is told without a display, as the help is.
+    if (const QString unknown = unknownOption(arguments); !unknown.isEmpty()) {
+        const QCoreApplication core(argc, argv);
+        installTranslators();
+        writeWhole(stderr, unknownOptionProblem(unknown));
+        return exitUsage;
+    }
     prepareWindowSystem();
     FontConfigurationReader fonts;
     std::unique_ptr<QApplication> application;
