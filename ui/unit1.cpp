@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -467,7 +468,8 @@ void TForm1::showLogo() {
     Image1->setPixmap(logo);
 }
 
-// The whole window, frame included, goes to the middle of the screen's available area. Its
+// The whole window, frame included, goes to the middle of the screen's available area, or as
+// near as it can with its title bar on the screen. Its
 // frame position is set, so that a window manager puts the frame there and not the client
 // area. The frame's size is known only once a window manager has framed the window, after it
 // was first shown: when the size changes from the one centred for, it is centred once more,
@@ -478,8 +480,13 @@ void TForm1::centreFrame() {
     if (window == nullptr || desktop == nullptr) {
         return;
     }
+    const QRect available = desktop->availableGeometry();
     QRect frame(QPoint(0, 0), window->frameGeometry().size());
-    frame.moveCenter(desktop->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A frame larger than the screen starts at its top and left edges, so that the title bar,
+    // by which the window is moved, is on the screen.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
     m_centredFrameSize = frame.size();
     window->setFramePosition(frame.topLeft());
 }

@@ -323,10 +323,16 @@ void tst_Form1::componentListIsInCreationOrder() {
 }
 
 void tst_Form1::centredOnTheDesktopWhenFirstShown() {
-    // The whole window, frame included, whose size differs from the client area's here.
+    // The whole window, frame included, whose size differs from the client area's here. On a
+    // screen too small for it (tst_form1_small_screen), the title bar is on the screen all
+    // the same, and the frame as near the middle as that allows.
     const QRect frame = m_form->frameGeometry();
     QVERIFY(frame.size() != m_form->size());
-    QCOMPARE(frame.center(), m_form->screen()->availableGeometry().center());
+    const QRect available = m_form->screen()->availableGeometry();
+    QRect centred(QPoint(0, 0), frame.size());
+    centred.moveCenter(available.center());
+    QCOMPARE(frame.left(), std::max(centred.left(), available.left()));
+    QCOMPARE(frame.top(), std::max(centred.top(), available.top()));
 
     // Moved away, hidden and shown again: it stays where it was put.
     m_form->move(10, 20);
