@@ -93,9 +93,12 @@ class TCanvas {
 public:
     virtual ~TCanvas() = default;
 
-    // The pen outlines rectangles; it is always one logical pixel wide and solid.
-    void setPenColor(TColor color) { m_pen = argb32(color); }
-    void setBrushColor(TColor color) { m_brush = argb32(color); }
+    // The pen outlines rectangles; it is always one logical pixel wide and solid. A system
+    // colour is drawn in the value set with setSystemColors().
+    void setPenColor(TColor color) { m_pen = argb32(m_system.resolve(color)); }
+    void setBrushColor(TColor color) { m_brush = argb32(m_system.resolve(color)); }
+    // The desktop's values of the system colours, for the colours set from now on.
+    void setSystemColors(const SystemColors& colors) { m_system = colors; }
 
     // Outlines [left, right) x [top, bottom) with the pen on its border pixels and fills the
     // inside with the brush: right and bottom lie outside the figure, so rectangles that share
@@ -211,4 +214,5 @@ private:
     std::uint32_t m_stretchBottom = 0;
     std::uint32_t m_stretchWidth = 0;
     FigureBounds m_recolored;
+    SystemColors m_system;
 };

@@ -7,6 +7,8 @@
 // insides, so it composes those two and copies them to the rest.
 #include "platform/scanlinewriter.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -137,10 +139,12 @@ DeviceEdges::DeviceEdges(QSize surface, qreal ratio)
     : m_ratio(ratio), m_unitRatio(ratio == 1.0),
       m_penWidth(static_cast<int>(std::max<std::int64_t>(1, std::llround(ratio)))) {
     if (!(ratio > 0) || !std::isfinite(ratio)) {
-        throw std::invalid_argument("a device pixel ratio must be a positive number");
+        throw std::invalid_argument(
+            QT_TRANSLATE_NOOP("DeviceEdges", "a device pixel ratio must be a positive number"));
     }
     if (!fits(surface, ratio)) {
-        throw std::length_error("the surface would be too large at that device pixel ratio");
+        throw std::length_error(QT_TRANSLATE_NOOP(
+            "DeviceEdges", "the surface would be too large at that device pixel ratio"));
     }
     const QSize size = surface.expandedTo(QSize(0, 0));
     const auto mapEdges = [ratio](int count) {

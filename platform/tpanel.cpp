@@ -5,6 +5,7 @@
 // radio button.
 #include "platform/tpanel.h"
 
+#include "platform/focusring.h"
 #include "platform/qtcolors.h"
 
 #include <QAccessible>
@@ -103,22 +104,24 @@ QRect TPanel::captionArea() const {
 
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_color));
+    painter.fillRect(rect(), toQColor(m_color, palette()));
     if (m_bevelOuter != TBevelCut::bvNone) {
         QPalette shades;
         shades.setColor(QPalette::Light, toQColor(bevelLight));
         shades.setColor(QPalette::Dark, toQColor(bevelDark));
         qDrawShadePanel(&painter, rect(), shades, m_bevelOuter == TBevelCut::bvLowered, BevelWidth);
     }
-    painter.setPen(toQColor(m_captionColor));
+    painter.setPen(toQColor(m_captionColor, palette()));
     painter.setFont(m_captionFont);
     painter.drawText(contentsRect(), Qt::AlignCenter, m_caption);
     // Qt's styles draw the focus frame of a button only once the keyboard has moved the focus
     // in this window; so does the panel, so a mouse user never sees the mark.
+    // The mark is in the caption's colour, which stands out against the panel's own; it grows
+    // outwards from the caption's area, which it leaves as it is.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(toQColor(m_captionColor), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(focusMarkRect().adjusted(0, 0, -1, -1));
+        const int grown = FocusLineWidth - 1;
+        drawFocusRing(painter, focusMarkRect().adjusted(-grown, -grown, grown, grown),
+                      toQColor(m_captionColor, palette()));
     }
 }
 

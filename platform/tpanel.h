@@ -24,7 +24,7 @@ class TPanel : public QAbstractButton {
 
 public:
     static constexpr int BevelWidth = 3;
-    // Between the bevel and the dotted focus mark.
+    // Between the bevel and the inner edge of the focus mark.
     static constexpr int FocusMarkInset = 2;
 
     explicit TPanel(QWidget* parent = nullptr);

@@ -194,4 +194,33 @@ inline QString gridMismatch(const QImage& picture, qreal ratio, const QSet<QPoin
     return {};
 }
 
+// The contrast ratio of two colours, as the web's accessibility guidelines measure it: 1 to 21.
+inline double contrastRatio(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb color) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(color)) + 0.7152 * channel(qGreen(color)) +
+               0.0722 * channel(qBlue(color));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixel of the area that stands out most against the background, as a text's stems do.
+inline QRgb mostContrasting(const QImage& picture, const QRect& area, QRgb background) {
+    QRgb found = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (contrastRatio(pixel, background) > contrastRatio(found, background)) {
+                found = pixel;
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace gridlook

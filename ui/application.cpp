@@ -110,24 +110,6 @@ QIcon windowIcon() {
     return QIcon(new PictureFilesIconEngine(files));
 }
 
-// Watches one window for its first paint. The window's picture goes to the window system in
-// the same call as the paint, so a call queued from the paint runs after it.
-class IconAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                qApp, [] { QApplication::setWindowIcon(windowIcon()); }, Qt::QueuedConnection);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 // Qt's dialogs keep what they remember, such as the save dialog's recent folders, in the
 // user's settings; the program keeps nothing between runs. The user's settings are looked for
 // in a folder that cannot exist, as a file is in its way: nothing is read, nothing is
@@ -269,8 +251,8 @@ void setUpApplication(const QString& style) {
     installFormAccessibility();
 }
 
-void setWindowIconOncePainted(QWidget& window) {
-    window.installEventFilter(new IconAfterFirstPaint(&window));
+void setApplicationIcon() {
+    QApplication::setWindowIcon(windowIcon());
 }
 
 void quitWhenClosed(QWidget& window) {

@@ -44,11 +44,9 @@ private:
 // style: the widget style asked for on the command line, if any; Fusion otherwise.
 void setUpApplication(const QString& style = {});
 
-// The window icon, in every size drawn for the theme, is no part of a window's first frame,
-// and decoding its pictures and handing them to the window system would come before that
-// frame: it is set for every window of the application once `window` has first painted and
-// sent its picture to the window system.
-void setWindowIconOncePainted(QWidget& window);
+// The window icon, in every size drawn for the theme, for every window of the application;
+// set before the window is first shown, so that a compositor's title bar has it from the start.
+void setApplicationIcon();
 
 // Closing the window ends the program, whatever other windows Qt counts as open: the program
 // has one window, and without it nothing is left to show or to close.

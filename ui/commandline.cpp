@@ -294,23 +294,68 @@ QString versionText() {
            CommandLine::tr("Released under the MIT licence.") + u'\n';
 }
 
+QString unknownOption(const QStringList& arguments) {
+    // Qt's options, which Qt takes after two dashes as after one: its own, its widgets' and
+    // those of its X11 platform.
+    static const QStringList qtOptions{"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "qwindowicon",
+                                       "qwindowtitle",
+                                       "reverse",
+                                       "session",
+                                       "qmljsdebugger",
+                                       "style",
+                                       "stylesheet",
+                                       "widgetcount",
+                                       "display",
+                                       "geometry",
+                                       "title",
+                                       "name",
+                                       "visual",
+                                       "ncols",
+                                       "cmap",
+                                       "sync",
+                                       "nograb",
+                                       "dograb",
+                                       "testability",
+                                       "dialogs",
+                                       "fontengine",
+                                       "im",
+                                       "inputstyle",
+                                       "icon",
+                                       "help",
+                                       "version"};
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("--"))) {
+            const QString name = argument.mid(2).section(u'=', 0, 0);
+            if (!qtOptions.contains(name)) {
+                return argument.mid(2);
+            }
+        }
+    }
+    return {};
+}
+
+QString unknownOptionProblem(const QString& option) {
+    return usageProblem(CommandLine::tr("Unknown option '%1'.").arg(option));
+}
+
 QString leftoverProblem(const QStringList& arguments) {
     // Qt's options are words after one dash, and Qt passes over those it does not know, as
     // some of its documented options exist only in some builds (-sync); the program's own
     // are -h, -v, --help and --version.
-    QString problem;
-    for (qsizetype i = 1; i < arguments.size() && problem.isEmpty(); ++i) {
-        const QString& argument = arguments[i];
+    for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QLatin1String("--")) && argument.size() > 2) {
-            problem = CommandLine::tr("Unknown option '%1'.").arg(argument.mid(2));
-        } else if (!argument.startsWith(u'-') || argument == QLatin1String("-")) {
-            problem = CommandLine::tr("Unexpected argument '%1'.").arg(argument);
+            return unknownOptionProblem(argument.mid(2));
+        }
+        if (!argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            return usageProblem(CommandLine::tr("Unexpected argument '%1'.").arg(argument));
         }
     }
-    return problem.isEmpty()
-               ? QString()
-               : QStringLiteral("zorvelat: %1 %2\n")
-                     .arg(problem, CommandLine::tr("Try 'zorvelat --help' for more information."));
+    return {};
 }
 
 QString unwritableOutputMessage(const QString& reason) {

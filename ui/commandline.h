@@ -58,6 +58,13 @@ CommandLine readCommandLine(const QStringList& arguments);
 QString helpText();
 QString versionText();
 
+// arguments: the whole command line, the program's name first, before Qt has seen it. The
+// first option after two dashes that neither the program nor Qt knows, without its dashes and
+// any value; empty when there is none. It needs no display to be found.
+QString unknownOption(const QStringList& arguments);
+// The one-line error for that option, for standard error, ending in a newline.
+QString unknownOptionProblem(const QString& option);
+
 // arguments: what Qt has left of the command line. Empty when nothing is left but the
 // program's own options; otherwise the one-line error for standard error, ending in a newline.
 QString leftoverProblem(const QStringList& arguments);

@@ -107,7 +107,7 @@ void GridMenu::savePicture() {
 
 void GridMenu::printPicture() {
     // The figures and the caption as they were when asked for, as for a save.
-    QVectorCanvas figures(gridArea(m_walker).size(), clBtnFace);
+    QVectorCanvas figures(gridArea(m_walker).size(), m_form.systemColors().btnFace);
     m_form.drawShownGrid(figures);
     const FormComponent* const angle = chosenPanelRow(m_form, &TForm1::group_angle);
     const WalkFiguresLines lines = walkFiguresLines(walkFigures(m_walker));

@@ -71,10 +71,11 @@ public:
         if (box->text.isEmpty()) {
             return;
         }
-        // The window's colour written out: the style's own grey is a shade off it.
-        painter->fillRect(title, toQColor(clBtnFace));
+        // The window's colours, which it takes from the desktop, for the background and the
+        // text alike: the style's own text colour may be meant for another background.
         QPalette palette = box->palette;
-        palette.setColor(QPalette::WindowText, box->textColor);
+        painter->fillRect(title, toQColor(clBtnFace, palette));
+        palette.setColor(QPalette::WindowText, toQColor(clWindowText, palette));
         int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
         if (!proxy()->styleHint(SH_UnderlineShortcut, box, widget)) {
             alignment |= Qt::TextHideMnemonic;

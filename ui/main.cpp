@@ -63,6 +63,13 @@ int main(int argc, char* argv[]) {
         return runWalkRequest(arguments, outputOpen);
     }
 
+    // A mistyped option is told without a display, as the help is.
+    if (const QString unknown = unknownOption(arguments); !unknown.isEmpty()) {
+        const QCoreApplication core(argc, argv);
+        installTranslators();
+        writeWhole(stderr, unknownOptionProblem(unknown));
+        return exitUsage;
+    }
     prepareWindowSystem();
     FontConfigurationReader fonts;
     std::unique_ptr<QApplication> application;
@@ -87,7 +94,7 @@ int main(int argc, char* argv[]) {
         writeWhole(stderr, unusableScaleMessage(QString::fromLocal8Bit(error.what())));
         return exitFailure;
     }
-    setWindowIconOncePainted(*form);
+    setApplicationIcon();
     quitWhenClosed(*form);
     form->show();
     return application->exec();

@@ -30,20 +30,28 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
+// Qt makes a runtime folder of its own where XDG_RUNTIME_DIR is not set, and says so: a note
+// that would come before the one line of a start that fails later, and tells a user nothing
+// to do.
+bool isRuntimeFolderNote(const HeldMessage& message) {
+    return message.text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
 // Qt's first complaint names the cause ("could not connect to display :5", "Could not find
 // the Qt platform plugin "bogus""); the ones after it and the fatal message only follow from
 // it. A missing runtime folder is only a note: Qt makes one of its own.
 QString firstComplaint(const QString& fallback) {
     for (const HeldMessage& message : held) {
         if ((message.type == QtWarningMsg || message.type == QtCriticalMsg) &&
-            !message.text.startsWith(QLatin1String("QStandardPaths:"))) {
+            !isRuntimeFolderNote(message)) {
             return message.text;
         }
     }
     return fallback;
 }
 
-// Qt's own words stay as Qt says them; the program's are the user's language.
+// Qt's own words stay as Qt says them, set apart once by the program's sentence; where the
+// program knows what they mean, it says that instead, in the user's language.
 QString describe(QString reason) {
     reason = reason.trimmed();
     while (reason.endsWith(u'.')) {
@@ -51,22 +59,21 @@ QString describe(QString reason) {
     }
     // xcb's words when DISPLAY is empty end with the empty display's name.
     if (reason.endsWith(QLatin1String("could not connect to display"))) {
-        reason += u' ' +
-                  translateBeforeStart("StartupFailure",
-                                       QT_TRANSLATE_NOOP("StartupFailure", "(DISPLAY is not set)"));
+        return translateBeforeStart("StartupFailure",
+                                    QT_TRANSLATE_NOOP("StartupFailure", "DISPLAY is not set"));
+    }
+    // Qt's Wayland platform comes in a package of its own, which the program only recommends.
+    if (reason.startsWith(QLatin1String("Could not find the Qt platform plugin \"wayland"))) {
+        return translateBeforeStart(
+            "StartupFailure",
+            QT_TRANSLATE_NOOP("StartupFailure",
+                              "the package qt6-wayland, which Wayland needs, is not installed"));
     }
     return reason;
 }
 
 [[noreturn]] void failToStart(const QString& fallback) {
-    const QString line =
-        QStringLiteral("zorvelat: %1\n")
-            .arg(translateBeforeStart(
-                     "StartupFailure",
-                     QT_TRANSLATE_NOOP("StartupFailure",
-                                       "cannot open a display (%1); it needs a graphical desktop"))
-                     .arg(describe(firstComplaint(fallback))));
-    writeWhole(stderr, line);
+    writeWhole(stderr, noDisplayMessage(firstComplaint(fallback)));
     // Qt's state is not one to clean up after: it gave up half-way through starting.
     std::_Exit(1);
 }
@@ -81,6 +88,15 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 } // namespace
+
+QString noDisplayMessage(const QString& complaint) {
+    return QStringLiteral("zorvelat: %1\n")
+        .arg(translateBeforeStart(
+                 "StartupFailure",
+                 QT_TRANSLATE_NOOP("StartupFailure",
+                                   "cannot open a display (%1); it needs a graphical desktop"))
+                 .arg(describe(complaint)));
+}
 
 WindowSystemStart::WindowSystemStart() {
     previousHandler = qInstallMessageHandler(holdMessage);
@@ -102,6 +118,9 @@ WindowSystemStart::~WindowSystemStart() {
         messages.swap(held);
     }
     for (const HeldMessage& message : messages) {
+        if (isRuntimeFolderNote(message)) {
+            continue;
+        }
         const QMessageLogContext context(message.file.constData(), message.line,
                                          message.function.constData(),
                                          message.category.constData());
@@ -124,7 +143,8 @@ QString unusableScaleMessage(const QString& reason) {
     return QStringLiteral("zorvelat: %1\n")
         .arg(QCoreApplication::translate("StartupFailure",
                                          "cannot draw the window at this scale (%1): %2")
-                 .arg(cause, reason));
+                 .arg(cause,
+                      QCoreApplication::translate("DeviceEdges", reason.toUtf8().constData())));
 }
 
 bool writeWhole(std::FILE* stream, const QString& text) {

@@ -22,8 +22,12 @@ public:
     WindowSystemStart& operator=(const WindowSystemStart&) = delete;
 };
 
+// The one line for a window system that cannot be started, from Qt's complaint about it.
+QString noDisplayMessage(const QString& complaint);
+
 // The one line for a window that cannot be drawn at the screen's scale, naming the scale
-// settings in the environment, if any, that made it so.
+// settings in the environment, if any, that made it so; the reason as the canvas gives it,
+// in English, which the line translates.
 QString unusableScaleMessage(const QString& reason);
 
 // Writes text to a standard stream and flushes it; false when not all of it was written, as

@@ -4,18 +4,20 @@
 #include "ui/unit1.h"
 
 #include "platform/errorreporting.h"
+#include "platform/focusring.h"
 #include "platform/qimagecanvas.h"
 #include "platform/qtcolors.h"
 #include "platform/qwidgetcanvas.h"
 #include "toolkit/namedvalues.h"
 #include "toolkit/panelgroups.h"
+#include "ui/buttonlook.h"
 #include "ui/formlayout.h"
 #include "ui/groupboxlook.h"
 #include "ui/optionnames.h"
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -44,7 +47,7 @@ QRect gridArea(const WalkerState& walker) {
 namespace {
 
 constexpr std::int32_t OneCellView = 1;
-// Between the grid's edge and its dotted focus mark, as inside a panel's bevel.
+// Between the grid's edge and its focus mark, as inside a panel's bevel.
 constexpr int FocusMarkInset = TPanel::FocusMarkInset;
 
 QFont arial(int pixels, bool bold = false) {
@@ -118,6 +121,7 @@ public:
     QObject* operator()(const Kind::Button& button) const {
         auto* made = m_form.createComponent<QPushButton>(caption(), &m_form);
         made->setGeometry(m_row.geometry);
+        setButtonLook(*made);
         QObject::connect(made, &QPushButton::clicked, &m_form, handlerSlot(m_form, button.onClick));
         return m_form.*button.member = made;
     }
@@ -186,11 +190,18 @@ TForm1::TForm1(QWidget* parent)
     Form1 = this;
     setWindowTitle(QStringLiteral("Zorvelat"));
     setFixedSize(FormClientSize);
+    // Where Qt draws the title bar itself, on Wayland, it offers to maximise a window of a
+    // fixed size unless the window's hints leave that out; a window manager goes by the size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+    }
     setFont(arial(FormFonts::WindowPixels));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(clBtnFace));
-    palette.setColor(QPalette::WindowText, toQColor(clWindowText));
-    setPalette(palette);
+    followDesktopColors();
+    // A new desktop palette is told to the application; its windows' own palettes hold the
+    // roles set on them.
+    QCoreApplication::instance()->installEventFilter(this);
     // Only the keyboard brings the focus to the grid: a click leaves it where it is.
     setFocusPolicy(Qt::TabFocus);
 
@@ -279,17 +290,32 @@ void TForm1::showChange(const QRect& changed) {
 }
 
 QImage TForm1::gridPicture() const {
-    QImageCanvas picture(gridArea(Walker).size(), clBtnFace, devicePixelRatioF());
-    if (!m_canvas->isBlank()) {
-        paintGrid(picture);
-        picture.finishFrame();
-    }
+    QImageCanvas picture(gridArea(Walker).size(), m_systemColors.btnFace, devicePixelRatioF());
+    drawShownGrid(picture);
+    picture.finishFrame();
     return picture.image();
 }
 
 void TForm1::drawShownGrid(TCanvas& canvas) const {
+    canvas.setSystemColors(m_systemColors);
     if (!m_canvas->isBlank()) {
         paintGrid(canvas);
+    }
+}
+
+void TForm1::followDesktopColors() {
+    // The application's palette, not the window's own, which holds the values set here.
+    m_systemColors = ::systemColors(QApplication::palette(this));
+    // Only these two roles are the window's own; the others follow the desktop's.
+    QPalette palette;
+    palette.setColor(QPalette::Window, toQColor(m_systemColors.btnFace));
+    palette.setColor(QPalette::WindowText, toQColor(m_systemColors.windowText));
+    setPalette(palette);
+    m_canvas->setSystemColors(m_systemColors);
+    // The grid in the new colours at once, not only from the next step on.
+    if (!m_canvas->isBlank()) {
+        paintGrid(*m_canvas);
+        showChange(m_canvas->finishFrame());
     }
 }
 
@@ -353,6 +379,14 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() &&
+        event->type() == QEvent::ApplicationPaletteChange) {
+        runHandler([this] { followDesktopColors(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update(gridArea(Walker));
@@ -371,11 +405,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
     // As the panels' mark, the grid's shows only once the keyboard has moved the focus in
     // this window, so a mouse user never sees it; it goes on the screen only, never into the
     // pictures taken of the grid.
+    // Two tones, one of which stands out against the cells' fill, their outlines and the red
+    // alike; a band four times as wide as an outline, which no outline is taken for.
     if (hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(toQColor(clWindowText), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
-                                                   -FocusMarkInset - 1, -FocusMarkInset - 1));
+        drawTwoToneFocusRing(painter, gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
+                                                                -FocusMarkInset, -FocusMarkInset));
     }
 }
 
@@ -434,7 +468,8 @@ void TForm1::showLogo() {
     Image1->setPixmap(logo);
 }
 
-// The whole window, frame included, goes to the middle of the screen's available area. Its
+// The whole window, frame included, goes to the middle of the screen's available area, or as
+// near as it can with its title bar on the screen. Its
 // frame position is set, so that a window manager puts the frame there and not the client
 // area. The frame's size is known only once a window manager has framed the window, after it
 // was first shown: when the size changes from the one centred for, it is centred once more,
@@ -445,8 +480,13 @@ void TForm1::centreFrame() {
     if (window == nullptr || desktop == nullptr) {
         return;
     }
+    const QRect available = desktop->availableGeometry();
     QRect frame(QPoint(0, 0), window->frameGeometry().size());
-    frame.moveCenter(desktop->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A frame larger than the screen starts at its top and left edges, so that the title bar,
+    // by which the window is moved, is on the screen.
+    frame.moveTopLeft(
+        QPoint(std::max(frame.left(), available.left()), std::max(frame.top(), available.top())));
     m_centredFrameSize = frame.size();
     window->setFramePosition(frame.topLeft());
 }

@@ -4,6 +4,7 @@
 // and Angle option panels, and the timer that drives the walk.
 #pragma once
 
+#include "platform/colors.h"
 #include "platform/componentowner.h"
 #include "platform/tpanel.h"
 #include "walker/walkerengine.h"
@@ -39,6 +40,8 @@ public:
     // view the last step drew is the history.
     void drawShownGrid(TCanvas& canvas) const;
     bool showsHistory() const { return m_shownView == GridView::History; }
+    // The desktop's system colours, in which the window and its pictures are drawn.
+    const SystemColors& systemColors() const { return m_systemColors; }
 
     // The components, in their order of creation; createComponents fills them in.
     QLabel* Image1 = nullptr;
@@ -80,6 +83,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The window itself takes the focus as the grid's stand-in, and marks the grid while it
     // has it.
     void focusInEvent(QFocusEvent* event) override;
@@ -100,12 +104,15 @@ private:
     void followScreen();
     void followDevicePixelRatio();
     void showLogo();
+    // The window's colours and the grid's from the desktop's palette, as it is now.
+    void followDesktopColors();
     void centreFrame();
     void centreAgainOnceFramed();
 
     // Behind a pointer, so that a change in it rebuilds only what draws with it.
     const std::unique_ptr<QWidgetCanvas> m_canvas;
     GridView m_shownView = GridView::OneCell; // the view the last step drew
+    SystemColors m_systemColors;
     bool m_activated = false;
     QSize m_centredFrameSize; // the frame's size when the window was centred; none before
     bool m_centredWhenFramed = false;

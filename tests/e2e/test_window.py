@@ -640,16 +640,24 @@ class WindowTest(unittest.TestCase):
             ("--help in French", ["--help"], {"LC_ALL": "fr_FR.UTF-8", "LANGUAGE": ""}, 0,
              "stdout", "\\AUtilisation\u00a0: zorvelat \\[options\\]\n(.*\n)*Options :\n"),
             ("no display, in German", [], {"LC_ALL": "de_DE.UTF-8", "LANGUAGE": ""}, 1,
-             "stderr", r"\Azorvelat: kann keine Anzeige öffnen \(could not connect to display "
-             r"\(DISPLAY ist nicht gesetzt\)\); das Programm braucht eine grafische "
-             r"Arbeitsumgebung\n\Z"),
+             "stderr", r"\Azorvelat: kann keine Anzeige öffnen \(DISPLAY ist nicht gesetzt\); "
+             r"das Programm braucht eine grafische Arbeitsumgebung\n\Z"),
+            # Told before any display is looked for.
+            ("an unknown option, no display", ["--frobnicate"], {},
+             2, "stderr", r"\Azorvelat: Unknown option 'frobnicate'\." + hint),
+            # Qt's note on a missing runtime folder comes before no one line, and the canvas's
+            # reason is in the user's language too.
+            ("a scale failure without XDG_RUNTIME_DIR, in German", [],
+             live | {"QT_SCALE_FACTOR": "0", "XDG_RUNTIME_DIR": None, "LC_ALL": "de_DE.UTF-8",
+                     "LANGUAGE": ""}, 1, "stderr",
+             r"\Azorvelat: kann das Fenster in dieser Skalierung nicht zeichnen "
+             r"\(QT_SCALE_FACTOR=0\): ein Gerätepixelverhältnis muss eine positive Zahl sein\n\Z"),
             ("-v", ["-v"], {}, 0, "stdout", version),
             ("an unknown option", ["--frobnicate"], live,
              2, "stderr", r"\Azorvelat: Unknown option 'frobnicate'\." + hint),
             ("an argument", ["walk.txt"], live,
              2, "stderr", r"\Azorvelat: Unexpected argument 'walk\.txt'\." + hint),
-            ("no display", [], {}, 1, "stderr",
-             no_display.format(r"could not connect to display \(DISPLAY is not set\)")),
+            ("no display", [], {}, 1, "stderr", no_display.format("DISPLAY is not set")),
             ("a display that nobody answers", ["-display", dead], {}, 1, "stderr",
              no_display.format(f"could not connect to display {re.escape(dead)}")),
             ("an unknown platform", ["-platform", "bogus"], live,
@@ -702,8 +710,10 @@ class WindowTest(unittest.TestCase):
                     self.close_and_expect_clean_exit()
                     continue
                 code, stream, pattern = outcome
+                # None unsets a variable.
                 env = {key: value for key, value in os.environ.items() if key not in cleared}
-                env.update(environment)
+                env = {key: value for key, value in (env | environment).items()
+                       if value is not None}
                 done = subprocess.run(command, env=env, cwd=self.workdir, text=True,
                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                       stderr=subprocess.PIPE, timeout=xsession.STARTUP_SECONDS)

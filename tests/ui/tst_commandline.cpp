@@ -5,6 +5,7 @@
 // options. What the program prints and how it exits for each command line and environment is
 // checked on the real program in tests/e2e.
 #include "ui/commandline.h"
+#include "ui/startupfailure.h"
 #include "ui/translations.h"
 
 #include <QRegularExpression>
@@ -16,6 +17,10 @@ class tst_CommandLine : public QObject {
 private slots:
     void readCommandLine_data();
     void readCommandLine();
+    void noDisplayMessage_data();
+    void noDisplayMessage();
+    void unknownOption_data();
+    void unknownOption();
     void leftoverProblem_data();
     void leftoverProblem();
     void helpListsTheProgramsOwnOptions();
@@ -58,6 +63,59 @@ void tst_CommandLine::readCommandLine() {
     const CommandLine read = ::readCommandLine(arguments);
     QCOMPARE(read.action, action);
     QCOMPARE(read.style, style);
+}
+
+void tst_CommandLine::noDisplayMessage_data() {
+    QTest::addColumn<QString>("complaint"); // Qt's
+    QTest::addColumn<QString>("line");
+
+    const auto line = [](const char* reason) {
+        return QStringLiteral(
+                   "zorvelat: cannot open a display (%1); it needs a graphical desktop\n")
+            .arg(QLatin1String(reason));
+    };
+    QTest::newRow("DISPLAY empty, in the program's words")
+        << "could not connect to display " << line("DISPLAY is not set");
+    QTest::newRow("a display nobody answers, in Qt's")
+        << "could not connect to display :5" << line("could not connect to display :5");
+    QTest::newRow("no Wayland platform names its package")
+        << R"(Could not find the Qt platform plugin "wayland" in "")"
+        << line("the package qt6-wayland, which Wayland needs, is not installed");
+    QTest::newRow("nor does Wayland's EGL one")
+        << R"(Could not find the Qt platform plugin "wayland-egl" in "")"
+        << line("the package qt6-wayland, which Wayland needs, is not installed");
+    QTest::newRow("another missing platform in Qt's words")
+        << R"(Could not find the Qt platform plugin "bogus" in "")"
+        << line(R"(Could not find the Qt platform plugin "bogus" in "")");
+}
+
+void tst_CommandLine::noDisplayMessage() {
+    QFETCH(QString, complaint);
+    QFETCH(QString, line);
+    QCOMPARE(::noDisplayMessage(complaint), line);
+}
+
+void tst_CommandLine::unknownOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("unknown");
+
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("Qt's option after one dash") << QStringList{"-platform", "xcb"} << "";
+    QTest::newRow("Qt's option after two dashes") << QStringList{"--platform", "xcb"} << "";
+    QTest::newRow("Qt's option with its value") << QStringList{"--style=Windows"} << "";
+    QTest::newRow("the program's own") << QStringList{"--help"} << "";
+    QTest::newRow("a mistake") << QStringList{"--bogus"} << "bogus";
+    QTest::newRow("a mistake with a value") << QStringList{"--speed=5"} << "speed=5";
+    QTest::newRow("after Qt's options")
+        << QStringList{"-display", ":1", "--sync", "--frobnicate", "--nograb"} << "frobnicate";
+}
+
+void tst_CommandLine::unknownOption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, unknown);
+
+    arguments.prepend(QStringLiteral("zorvelat"));
+    QCOMPARE(::unknownOption(arguments), unknown);
 }
 
 void tst_CommandLine::leftoverProblem_data() {

@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -44,13 +45,15 @@ private slots:
     void startLookOfThePanels_data();
     void startLookOfThePanels();
     void groupTitlesOnTheWindowBackground();
+    void followsTheDesktopsColours_data();
+    void followsTheDesktopsColours();
     void groupFramesAreEtched_data();
     void groupFramesAreEtched();
     void builtFromTheLayout_data();
     void builtFromTheLayout();
     void componentListIsInCreationOrder();
     void centredOnTheDesktopWhenFirstShown();
-    void windowIconComesAfterTheFirstPaint();
+    void windowIconComesBeforeTheFirstShow();
     void arialIsTheMetricCompatibleFace();
     void activationSelectsOneCellOnlyOnFirstShow();
     void runControl_data();
@@ -151,6 +154,54 @@ void tst_Form1::groupTitlesOnTheWindowBackground() {
     for (const QGroupBox* group : {m_form->group_visib, m_form->group_speed, m_form->group_angle}) {
         const QPoint padding = group->mapTo(m_form.get(), QPoint(9, 1));
         QCOMPARE(picture.pixel(padding), rgb(clBtnFace));
+    }
+}
+
+void tst_Form1::followsTheDesktopsColours_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QRgb>("background");
+    QTest::addColumn<QRgb>("text");
+
+    const auto palette = [](QRgb window, QRgb text) {
+        QPalette made(QColor::fromRgb(text), QColor::fromRgb(window));
+        made.setColor(QPalette::WindowText, QColor::fromRgb(text));
+        return made;
+    };
+    // Qt's own palette, no desktop's: the standard desktop's colours, as without this test.
+    QTest::newRow("no desktop palette")
+        << QApplication::palette() << rgb(clBtnFace) << rgb(clWindowText);
+    QTest::newRow("light") << palette(qRgb(0xf6, 0xf5, 0xf4), qRgb(0x2e, 0x34, 0x36))
+                           << qRgb(0xf6, 0xf5, 0xf4) << qRgb(0x2e, 0x34, 0x36);
+    QTest::newRow("dark") << palette(qRgb(0x35, 0x35, 0x35), qRgb(0xee, 0xee, 0xec))
+                          << qRgb(0x35, 0x35, 0x35) << qRgb(0xee, 0xee, 0xec);
+    QTest::newRow("high contrast") << palette(qRgb(0, 0, 0), qRgb(0xff, 0xff, 0xff))
+                                   << qRgb(0, 0, 0) << qRgb(0xff, 0xff, 0xff);
+}
+
+void tst_Form1::followsTheDesktopsColours() {
+    QFETCH(QPalette, desktop);
+    QFETCH(QRgb, background);
+    QFETCH(QRgb, text);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    // Changed while the program runs, after the grid was drawn.
+    click(m_form->Button_step);
+    QApplication::setPalette(desktop);
+
+    const QImage picture = grabbed(*m_form);
+    const QRect grid = startGridArea();
+    const QPoint beside(grid.right() + 20, 10);
+    QCOMPARE(picture.pixel(beside), background);
+    const QPoint plainCell(5 * 10 + 5, 5 * 10 + 5);
+    QCOMPARE(picture.pixel(plainCell), background);
+    QCOMPARE(m_form->gridPicture().pixel(plainCell), background);
+    for (const QGroupBox* group : {m_form->group_visib, m_form->group_speed, m_form->group_angle}) {
+        const QPoint padding = group->mapTo(m_form.get(), QPoint(9, 1));
+        QCOMPARE(picture.pixel(padding), background);
+        const QRect caption(group->mapTo(m_form.get(), QPoint(10, 0)),
+                            QSize(group->fontMetrics().horizontalAdvance(group->title()),
+                                  group->fontMetrics().height()));
+        QCOMPARE(gridlook::mostContrasting(picture, caption, background), text);
     }
 }
 
@@ -272,10 +323,16 @@ void tst_Form1::componentListIsInCreationOrder() {
 }
 
 void tst_Form1::centredOnTheDesktopWhenFirstShown() {
-    // The whole window, frame included, whose size differs from the client area's here.
+    // The whole window, frame included, whose size differs from the client area's here. On a
+    // screen too small for it (tst_form1_small_screen), the title bar is on the screen all
+    // the same, and the frame as near the middle as that allows.
     const QRect frame = m_form->frameGeometry();
     QVERIFY(frame.size() != m_form->size());
-    QCOMPARE(frame.center(), m_form->screen()->availableGeometry().center());
+    const QRect available = m_form->screen()->availableGeometry();
+    QRect centred(QPoint(0, 0), frame.size());
+    centred.moveCenter(available.center());
+    QCOMPARE(frame.left(), std::max(centred.left(), available.left()));
+    QCOMPARE(frame.top(), std::max(centred.top(), available.top()));
 
     // Moved away, hidden and shown again: it stays where it was put.
     m_form->move(10, 20);
@@ -284,16 +341,16 @@ void tst_Form1::centredOnTheDesktopWhenFirstShown() {
     QCOMPARE(m_form->frameGeometry().topLeft(), QPoint(10, 20));
 }
 
-void tst_Form1::windowIconComesAfterTheFirstPaint() {
+void tst_Form1::windowIconComesBeforeTheFirstShow() {
     QApplication::setWindowIcon(QIcon());
     m_form.reset();
     m_form = makeMainWindow();
-    setWindowIconOncePainted(*m_form);
-    QCoreApplication::processEvents();
-    QVERIFY2(QApplication::windowIcon().isNull(), "the icon came before the window painted");
+    setApplicationIcon();
+    m_form->winId(); // the window system's window, not yet shown
+    QVERIFY(m_form->windowHandle());
+    QVERIFY2(!m_form->windowHandle()->icon().isNull(), "no icon on the window before it shows");
 
     QVERIFY(showAndWait(*m_form));
-    QCoreApplication::sendPostedEvents();
     const auto sizes = [](const QIcon& icon) {
         QList<int> sides;
         for (const QSize& size : icon.availableSizes()) {

@@ -11,9 +11,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace formfixture;
 
@@ -72,6 +76,8 @@ private slots:
     void quitClosesTheWindow();
     void focusMark_data();
     void focusMark();
+    void focusMarkIsWideAndStandsOut_data();
+    void focusMarkIsWideAndStandsOut();
 
 private:
     // Presses and releases key (as QKeySequence names it) where the focus is, or clicks
@@ -334,6 +340,91 @@ void tst_Keyboard::focusMark() {
         QVERIFY2(gridMarks > 100, "the grid shows no focus mark");
     } else {
         QCOMPARE(gridMarks, 0);
+    }
+}
+
+void tst_Keyboard::focusMarkIsWideAndStandsOut_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("focused"); // a component's name, or the grid
+
+    const auto palette = [](QRgb window, QRgb text, QRgb button) {
+        QPalette made(QColor::fromRgb(text), QColor::fromRgb(button), QColor::fromRgb(text),
+                      QColor::fromRgb(text), QColor::fromRgb(text), QColor::fromRgb(text),
+                      QColor::fromRgb(text), QColor::fromRgb(text), QColor::fromRgb(window));
+        made.setColor(QPalette::Button, QColor::fromRgb(button));
+        return made;
+    };
+    const std::pair<const char*, QPalette> desktops[] = {
+        {"Qt's own palette", QApplication::palette()},
+        {"dark", palette(qRgb(0x35, 0x35, 0x35), qRgb(0xee, 0xee, 0xec), qRgb(0x37, 0x37, 0x37))},
+        {"high contrast", palette(qRgb(0, 0, 0), qRgb(0xff, 0xff, 0xff), qRgb(0, 0, 0))},
+    };
+    const std::pair<QStringList, QString> controls[] = {
+        {{"Tab", "Shift+Tab"}, "Button_step"},
+        {{"Tab", "Tab"}, "visib_1"},
+        {{"Shift+Tab"}, "grid"},
+    };
+    for (const auto& [desktop, colors] : desktops) {
+        for (const auto& [keys, focused] : controls) {
+            QTest::addRow("%s, %s", desktop, qPrintable(focused)) << colors << keys << focused;
+        }
+    }
+}
+
+void tst_Keyboard::focusMarkIsWideAndStandsOut() {
+    QFETCH(QPalette, desktop);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, focused);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QApplication::setPalette(desktop);
+    // Cells drawn, so that the mark lies over the grid as a user sees it.
+    press(QStringLiteral("F10"));
+
+    QWidget* const control =
+        focused == QLatin1String("grid") ? m_form.get() : m_form->findChild<QWidget*>(focused);
+    QVERIFY(control);
+    // Along the middle of a cell's row, or of the control, from its left edge.
+    const QRect area = control == m_form.get()
+                           ? startGridArea()
+                           : QRect(control->mapTo(m_form.get(), QPoint(0, 0)), control->size());
+    const int y = control == m_form.get() ? area.top() + 5 : area.center().y();
+    const QImage unmarked = grabbed(*m_form);
+    for (const QString& key : keys) {
+        press(key);
+    }
+    QCOMPARE(QApplication::focusWidget(), control);
+    const QImage marked = grabbed(*m_form);
+
+    // The longest run of pixels that the mark changed, and on either side of it.
+    int begin = 0;
+    int end = 0;
+    for (int x = area.left(); x < area.center().x(); ++x) {
+        int runEnd = x;
+        while (runEnd < area.center().x() && marked.pixel(runEnd, y) != unmarked.pixel(runEnd, y)) {
+            ++runEnd;
+        }
+        if (runEnd - x > end - begin) {
+            begin = x;
+            end = runEnd;
+        }
+        x = runEnd;
+    }
+    const int lineWidth = 2; // device pixels at 100 %
+    QVERIFY2(end - begin >= lineWidth,
+             qPrintable(QStringLiteral("a mark %1 pixels wide").arg(end - begin)));
+    // Against each colour around it, a part of the mark at least a line wide stands out 3 : 1.
+    for (int at = begin - 1; at <= end; ++at) {
+        const QRgb around = unmarked.pixel(at, y);
+        int widest = 0;
+        for (int x = begin, run = 0; x < end; ++x) {
+            run = gridlook::contrastRatio(marked.pixel(x, y), around) >= 3.0 ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+        QVERIFY2(widest >= lineWidth,
+                 qPrintable(QStringLiteral("the mark hardly stands out against %1")
+                                .arg(QColor::fromRgb(around).name())));
     }
 }
 

@@ -119,6 +119,17 @@ und -style STIL; siehe zorvelat(1).</translation>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>ein Gerätepixelverhältnis muss eine positive Zahl sein</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>die Fläche wäre bei diesem Gerätepixelverhältnis zu groß</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -224,12 +235,16 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY ist nicht gesetzt)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>kann keine Anzeige öffnen (%1); das Programm braucht eine grafische Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>das Paket qt6-wayland, das Wayland braucht, ist nicht installiert</translation>
     </message>
     <message>
         <source>no screen is available</source>

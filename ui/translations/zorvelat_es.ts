@@ -119,6 +119,17 @@ y -style ESTILO; consulte zorvelat(1).</translation>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>la proporción de píxeles del dispositivo debe ser un número positivo</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>la superficie sería demasiado grande con esa proporción de píxeles del dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -224,12 +235,16 @@ Do you want to replace it?</source>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY no está definida)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definida</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>no se puede abrir una pantalla (%1); necesita un escritorio gráfico</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>el paquete qt6-wayland, que Wayland necesita, no está instalado</translation>
     </message>
     <message>
         <source>no screen is available</source>

@@ -119,6 +119,17 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>le rapport de pixels de l’appareil doit être un nombre positif</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>la surface serait trop grande avec ce rapport de pixels de l’appareil</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -224,12 +235,16 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY n’est pas défini)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n’est pas défini</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>impossible d’ouvrir un écran (%1)&#xa0;; il faut un bureau graphique</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>le paquet qt6-wayland, nécessaire à Wayland, n’est pas installé</translation>
     </message>
     <message>
         <source>no screen is available</source>

@@ -119,6 +119,17 @@ e -style STILE; vedere zorvelat(1).</translation>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>il rapporto dei pixel del dispositivo deve essere un numero positivo</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>la superficie sarebbe troppo grande con quel rapporto dei pixel del dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -224,12 +235,16 @@ Sostituirlo?</translation>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY non è impostata)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY non è impostata</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>impossibile aprire uno schermo (%1); serve un desktop grafico</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>il pacchetto qt6-wayland, necessario per Wayland, non è installato</translation>
     </message>
     <message>
         <source>no screen is available</source>

@@ -119,6 +119,17 @@ and -style STYLE; see zorvelat(1).</source>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>デバイスピクセル比は正の数でなければなりません</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>このデバイスピクセル比では描画面が大きくなりすぎます</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -222,12 +233,16 @@ Do you want to replace it?</source>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY が設定されていません)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY が設定されていません</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>ディスプレイを開けません (%1)。グラフィカルなデスクトップが必要です</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>Wayland に必要な qt6-wayland パッケージがインストールされていません</translation>
     </message>
     <message>
         <source>no screen is available</source>

@@ -119,6 +119,17 @@ en -style STIJL; zie zorvelat(1).</translation>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>een apparaatpixelverhouding moet een positief getal zijn</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>het oppervlak zou bij die apparaatpixelverhouding te groot worden</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -224,12 +235,16 @@ Wilt u het vervangen?</translation>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY is niet ingesteld)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY is niet ingesteld</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>kan geen scherm openen (%1); het programma heeft een grafische werkomgeving nodig</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>het pakket qt6-wayland, dat Wayland nodig heeft, is niet geïnstalleerd</translation>
     </message>
     <message>
         <source>no screen is available</source>

@@ -119,6 +119,17 @@ i -style STYL; zobacz zorvelat(1).</translation>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>współczynnik pikseli urządzenia musi być liczbą dodatnią</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>przy tym współczynniku pikseli urządzenia powierzchnia byłaby zbyt duża</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -226,12 +237,16 @@ Czy zastąpić ten plik?</translation>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(zmienna DISPLAY nie jest ustawiona)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>nie można otworzyć ekranu (%1); program wymaga środowiska graficznego</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>pakiet qt6-wayland, potrzebny do Waylanda, nie jest zainstalowany</translation>
     </message>
     <message>
         <source>no screen is available</source>

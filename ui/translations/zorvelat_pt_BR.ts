@@ -119,6 +119,17 @@ e -style ESTILO; veja zorvelat(1).</translation>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>a proporção de pixels do dispositivo deve ser um número positivo</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>a superfície ficaria grande demais com essa proporção de pixels do dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -224,12 +235,16 @@ Deseja substituí-lo?</translation>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY não está definida)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definida</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>não é possível abrir uma tela (%1); é preciso um ambiente gráfico</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>o pacote qt6-wayland, necessário para o Wayland, não está instalado</translation>
     </message>
     <message>
         <source>no screen is available</source>

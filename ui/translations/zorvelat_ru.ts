@@ -119,6 +119,17 @@ and -style STYLE; see zorvelat(1).</source>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>отношение пикселей устройства должно быть положительным числом</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>при таком отношении пикселей устройства поверхность была бы слишком большой</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -226,12 +237,16 @@ Do you want to replace it?</source>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>(DISPLAY не задана)</translation>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY не задана</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>не удаётся открыть дисплей (%1); нужен графический рабочий стол</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>не установлен пакет qt6-wayland, нужный для Wayland</translation>
     </message>
     <message>
         <source>no screen is available</source>

@@ -119,6 +119,17 @@ and -style STYLE; see zorvelat(1).</source>
     </message>
 </context>
 <context>
+    <name>DeviceEdges</name>
+    <message>
+        <source>a device pixel ratio must be a positive number</source>
+        <translation>设备像素比必须是正数</translation>
+    </message>
+    <message>
+        <source>the surface would be too large at that device pixel ratio</source>
+        <translation>在此设备像素比下绘图面会过大</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporting</name>
     <message>
         <source>Unknown error</source>
@@ -222,12 +233,16 @@ Do you want to replace it?</source>
 <context>
     <name>StartupFailure</name>
     <message>
-        <source>(DISPLAY is not set)</source>
-        <translation>（未设置 DISPLAY）</translation>
+        <source>DISPLAY is not set</source>
+        <translation>未设置 DISPLAY</translation>
     </message>
     <message>
         <source>cannot open a display (%1); it needs a graphical desktop</source>
         <translation>无法打开显示器（%1）；需要图形桌面</translation>
+    </message>
+    <message>
+        <source>the package qt6-wayland, which Wayland needs, is not installed</source>
+        <translation>未安装 Wayland 所需的 qt6-wayland 软件包</translation>
     </message>
     <message>
         <source>no screen is available</source>
