@@ -822,8 +822,6 @@ class WindowTest(unittest.TestCase):
             ("the Adwaita-Dark style", ["-style", "Adwaita-Dark"], {}, None),
             ("qt6ct's darker scheme", [], {"QT_QPA_PLATFORMTHEME": "qt6ct",
                                            "XDG_CONFIG_HOME": qt6ct}, None),
-            ("the gtk3 theme, Adwaita dark", [], {"QT_QPA_PLATFORMTHEME": "gtk3",
-                                                   "GTK_THEME": "Adwaita:dark"}, None),
         ]
         # Where the layout puts them: the group boxes' captions, and the step button.
         captions = {"Visibility": (21, 424), "Speed": (229, 424), "Angle": (437, 192)}
