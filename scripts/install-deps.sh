@@ -40,6 +40,7 @@ test_packages=(
     lintian                                        # checking the Debian package
     desktop-file-utils reuse                       # checking the metadata and the licences
     libgdk-pixbuf2.0-bin librsvg2-common           # loading the icons as GNOME loads them
+    adwaita-qt6 qt6ct                              # dark palettes: a style's and qt6ct's
     git                                            # the format check's list of files
     stress-ng                                      # the load of scripts/under-load.sh
 )

@@ -296,7 +296,7 @@ QString versionText() {
 
 QString unknownOption(const QStringList& arguments) {
     // Qt's options, which Qt takes after two dashes as after one: its own, its widgets' and
-    // those of its X11 platform.
+    // those of its X11 platform; then the program's own that take no value.
     static const QStringList qtOptions{"platform",
                                        "platformpluginpath",
                                        "platformtheme",

@@ -258,6 +258,49 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
+def luminance(color):
+    """Relative luminance of an 8-bit sRGB colour, as the web's accessibility guidelines
+    measure it."""
+    def channel(value):
+        c = value / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    red, green, blue = (channel(value) for value in color)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours, 1 to 21."""
+    lighter, darker = sorted((luminance(a), luminance(b)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def focus_mark_mismatch(marked, unmarked, y, left, right, line=2):
+    """Empty when the pixels a focus mark changed along row y, between left and right, hold a
+    run at least `line` pixels wide, and against each colour around that run a part of it at
+    least `line` wide stands out 3 : 1; otherwise what is wrong."""
+    changed = [marked.pixel(x, y) != unmarked.pixel(x, y) for x in range(left, right)]
+    begin = end = 0
+    x = 0
+    while x < len(changed):
+        run_end = x
+        while run_end < len(changed) and changed[run_end]:
+            run_end += 1
+        if run_end - x > end - begin:
+            begin, end = x, run_end
+        x = run_end + 1
+    if end - begin < line:
+        return f"a mark {end - begin} pixels wide"
+    for at in range(begin - 1, end + 1):
+        around = unmarked.pixel(left + at, y)
+        widest = run = 0
+        for x in range(begin, end):
+            run = run + 1 if contrast(marked.pixel(left + x, y), around) >= 3 else 0
+            widest = max(widest, run)
+        if widest < line:
+            return f"the mark hardly stands out against {around}"
+    return ""
+
+
 class WindowTest(unittest.TestCase):
     """Each test starts its own X server and program and ends by closing the window, which
     must end the program with exit code 0 (a sanitizer report makes it fail)."""
@@ -762,6 +805,81 @@ class WindowTest(unittest.TestCase):
         frame = self.window.frame()
         self.assertGreater(frame[3], CLIENT_SIZE[1], "openbox put no frame around the window")
         self.close_and_expect_clean_exit()
+
+    def test_desktop_palettes(self):
+        """One row per desktop palette a user gets: Qt's own, where the desktop sets none,
+        keeps the standard colours; a dark theme or style gives the window, the plain cells
+        and the captions its colours. Measured on screenshots: the background, the plain
+        cells' fill, the group captions' contrast, and the grid's and the step button's focus
+        mark, brought up by keys."""
+        qt6ct = os.path.join(self.workdir, "config")
+        os.makedirs(os.path.join(qt6ct, "qt6ct"))
+        with open(os.path.join(qt6ct, "qt6ct", "qt6ct.conf"), "w", encoding="utf-8") as conf:
+            conf.write("[Appearance]\ncustom_palette=true\n"
+                       "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n")
+        rows = [
+            ("Qt's own palette", [], {}, BACKGROUND),
+            ("the Adwaita-Dark style", ["-style", "Adwaita-Dark"], {}, None),
+            ("qt6ct's darker scheme", [], {"QT_QPA_PLATFORMTHEME": "qt6ct",
+                                           "XDG_CONFIG_HOME": qt6ct}, None),
+        ]
+        # Where the layout puts them: the group boxes' captions, and the step button.
+        captions = {"Visibility": (21, 424), "Speed": (229, 424), "Angle": (437, 192)}
+        step = (437, 24, 190, 60)
+        beside_grid, plain_cell = (GRID_SIZE[0] + 20, 10), (5 * CELL + 5, 5 * CELL + 5)
+        for name, arguments, environment, background in rows:
+            # Each row's program ends with its row, whatever the row found.
+            with self.subTest(name), xsession.Program(
+                    self.server, [options.program, *arguments], "zorvelat", self.workdir,
+                    environment=environment) as self.program:
+                self.window = self.program.window()
+                self.window.focus()
+                self.window.key("F10")
+                picture = self.window.wait_for("the first step", lambda picture: "" if (
+                    picture.pixel(CELL + 5, CELL + 5) == RED) else "not yet")
+                shown = picture.pixel(*beside_grid)
+                if background is None:
+                    self.assertLess(luminance(shown), 0.2, f"a light window, {shown}")
+                else:
+                    self.assertEqual(shown, background)
+                self.assertEqual(picture.pixel(*plain_cell), shown, "the plain cells' fill")
+                for caption, (left, top) in captions.items():
+                    ink = max(contrast(picture.pixel(x, y), shown)
+                              for x in range(left + 10, left + 100) for y in range(top, top + 18))
+                    self.assertGreaterEqual(ink, 4.5, f"the caption {caption}")
+                # From the step button, where the focus starts, back to the grid and forth.
+                self.window.key("shift+Tab")
+                marked = self.window.wait_for("the grid's focus mark", lambda marked: "" if (
+                    marked.pixel(2, 205) != picture.pixel(2, 205)) else "not yet")
+                self.assertEqual(focus_mark_mismatch(marked, picture, 205, 0, 100), "")
+                self.window.key("Tab")
+                x, y, width, height = step
+                marked = self.window.wait_for("the step button's focus mark", lambda marked: (
+                    "" if marked.pixel(x + 4, y + height // 2) != picture.pixel(
+                        x + 4, y + height // 2) else "not yet"))
+                self.assertEqual(focus_mark_mismatch(marked, picture, y + height // 2, x,
+                                                     x + width // 2), "")
+                self.close_and_expect_clean_exit()
+
+    def test_title_bar_on_a_small_screen(self):
+        """1366 x 768 at 150 %: the framed window is taller than the screen, and its title
+        bar stays on the screen, where the window manager lets the user move it."""
+        server = self.enterContext(xsession.XServer(self.workdir, "1366x768"))
+        self.enterContext(xsession.WindowManager(server, self.workdir))
+        program = self.enterContext(xsession.Program(
+            server, [options.program], "zorvelat", self.workdir,
+            environment={"QT_SCALE_FACTOR": "1.5"}))
+        window = program.window()
+        size = tuple(device(length, 1.5) for length in CLIENT_SIZE)
+
+        def placed():
+            x, y, width, height = window.frame()
+            if height <= size[1]:
+                return "not framed yet"
+            return "" if x >= 0 and y >= 0 else f"the frame at ({x}, {y})"
+        xsession.wait_until("the framed window's title bar on the screen", placed)
+        window.close()
+        self.assertEqual(program.wait_for_exit(), 0, program.describe())
 
     def test_fixed_size_on_two_monitors(self):
         """Moved between a monitor at 100 % and one at 200 % of one X screen, over and over,
