@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -54,7 +55,20 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
 GridMenu::~GridMenu() = default;
 
 bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_form || event->type() != QEvent::ContextMenu) {
+    if (watched != &m_form) {
+        return false;
+    }
+    // Qt polishes its About Qt box before showing it, once fully made: from then on the box is
+    // kept instead of deleted on close.
+    if (m_takingAboutQt && event->type() == QEvent::ChildPolished) {
+        if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child())) {
+            box->setAttribute(Qt::WA_DeleteOnClose, false);
+            m_aboutQtBox.reset(box);
+            m_takingAboutQt = false;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::ContextMenu) {
         return false;
     }
     const auto* request = static_cast<QContextMenuEvent*>(event);
@@ -65,13 +79,13 @@ bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (gridArea(m_walker).contains(request->pos())) {
-        popUp(request->globalPos());
+        popUp(request->globalPos(), OpenedBy::Mouse);
         return true;
     }
     return false;
 }
 
-void GridMenu::popUp(const QPoint& globalPosition) {
+void GridMenu::popUp(const QPoint& globalPosition, OpenedBy openedBy) {
     if (!m_menu) {
         m_menu = std::make_unique<QMenu>(&m_form);
         m_menu->addAction(m_copy);
@@ -84,10 +98,13 @@ void GridMenu::popUp(const QPoint& globalPosition) {
         m_menu->addAction(m_aboutQt);
     }
     m_menu->popup(globalPosition);
+    if (openedBy == OpenedBy::Key) {
+        m_menu->setActiveAction(m_copy);
+    }
 }
 
 void GridMenu::popUpAtGrid() {
-    popUp(m_form.mapToGlobal(gridArea(m_walker).center()));
+    popUp(m_form.mapToGlobal(gridArea(m_walker).center()), OpenedBy::Key);
 }
 
 void GridMenu::copyPicture() {
@@ -139,6 +156,14 @@ void GridMenu::showAbout() {
     m_aboutBox->exec();
 }
 
+// Made anew each time, Qt's box would meet the accessibility bridge's loss of a key for a window
+// gone, as PictureSaveDialog says; kept, it is made once, as the program's own dialogs are.
 void GridMenu::showAboutQt() {
+    if (m_aboutQtBox) {
+        m_aboutQtBox->exec();
+        return;
+    }
+    m_takingAboutQt = true;
     QMessageBox::aboutQt(&m_form);
+    m_takingAboutQt = false;
 }

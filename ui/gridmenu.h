@@ -33,7 +33,9 @@ protected:
 private:
     template <class Slot>
     QAction* makeAction(const QString& text, Slot slot);
-    void popUp(const QPoint& globalPosition);
+    // Opened by a key, the menu starts on its first entry, which screen readers then speak.
+    enum class OpenedBy { Mouse, Key };
+    void popUp(const QPoint& globalPosition, OpenedBy openedBy);
     void popUpAtGrid();
 
     void copyPicture();
@@ -55,4 +57,7 @@ private:
     PictureSaveDialog m_saveDialog;
     PicturePrintDialog m_printDialog;
     std::unique_ptr<QMessageBox> m_aboutBox;
+    // Qt's own, kept once Qt has made it; while it makes it, Qt's box is taken.
+    std::unique_ptr<QMessageBox> m_aboutQtBox;
+    bool m_takingAboutQt = false;
 };

@@ -14,10 +14,12 @@
 #include "ui/optionnames.h"
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
+#include "walker/walkfigures.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -28,6 +30,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -46,6 +49,7 @@ namespace {
 constexpr std::int32_t OneCellView = 1;
 // Between the grid's edge and its dotted focus mark, as inside a panel's bevel.
 constexpr int FocusMarkInset = TPanel::FocusMarkInset;
+constexpr int ReviewFramePixels = 2;
 
 QFont arial(int pixels, bool bold = false) {
     QFont font(FormFonts::Family);
@@ -242,7 +246,9 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Func_Start() {
+    const Heading before = headingOf(Walker);
     AdvanceWalker(Walker);
+    m_lastStepWalls = wallsMet(before, headingOf(Walker));
     m_shownView =
         GetNamVal(VisibilityOption) == OneCellView ? GridView::OneCell : GridView::History;
     paintGrid(*m_canvas);
@@ -314,6 +320,7 @@ void TForm1::Button_startClick() {
 void TForm1::visib_1Click(TPanel* sender) {
     // The chosen view is drawn from the next step on.
     SelectPanel(*Form1, *sender);
+    emit walkChanged(WalkChange::ViewChosen);
 }
 
 void TForm1::speed_1000Click(TPanel* sender) {
@@ -327,6 +334,8 @@ void TForm1::speed_1000Click(TPanel* sender) {
 void TForm1::angle_4500Click(TPanel* sender) {
     SelectPanel(*Form1, *sender);
     SetAnglePattern(GetNamVal(AngleOption), Walker);
+    followPath();
+    emit walkChanged(WalkChange::AngleChosen);
 }
 
 void TForm1::restartWalk() {
@@ -336,8 +345,15 @@ void TForm1::restartWalk() {
     ResetWalk(Walker);
     Walker.Running = running;
     SetAnglePattern(GetNamVal(AngleOption), Walker);
+    m_lastStepWalls = {};
+    followPath();
     m_canvas->clear();
     showChange(gridArea(Walker));
+    emit walkChanged(WalkChange::Restarted);
+}
+
+void TForm1::followPath() {
+    m_pathCycle = {walkCycle(Walker), walkFigures(Walker).stepsTaken};
 }
 
 bool TForm1::event(QEvent* event) {
@@ -355,12 +371,47 @@ bool TForm1::event(QEvent* event) {
 
 void TForm1::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Exploring starts where the walker is.
+    m_reviewCell = QPoint(Walker.PosX, Walker.PosY);
     update(gridArea(Walker));
 }
 
 void TForm1::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update(gridArea(Walker));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    QPoint cell = m_reviewCell;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        cell.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        cell.rx() += 1;
+        break;
+    case Qt::Key_Up:
+        cell.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        cell.ry() += 1;
+        break;
+    case Qt::Key_Home:
+        cell = QPoint(Walker.PosX, Walker.PosY);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // At a wall the cell stays, and is told again, so the user hears where the grid ends.
+    m_reviewCell = QPoint(std::clamp(cell.x(), 0, Walker.GridCols - 1),
+                          std::clamp(cell.y(), 0, Walker.GridRows - 1));
+    update(gridArea(Walker));
+    emit reviewCellMoved();
+}
+
+bool TForm1::showsFocusMarks() const {
+    return hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -371,11 +422,18 @@ void TForm1::paintEvent(QPaintEvent* event) {
     // As the panels' mark, the grid's shows only once the keyboard has moved the focus in
     // this window, so a mouse user never sees it; it goes on the screen only, never into the
     // pictures taken of the grid.
-    if (hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (showsFocusMarks()) {
         painter.setPen(QPen(toQColor(clWindowText), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
                                                    -FocusMarkInset - 1, -FocusMarkInset - 1));
+        // The review cell, framed over its neighbours' outlines so that it stands out on
+        // every cell colour, the walker's red included.
+        painter.setPen(QPen(toQColor(clWindowText), ReviewFramePixels, Qt::SolidLine, Qt::SquareCap,
+                            Qt::MiterJoin));
+        painter.drawRect(QRect(m_reviewCell.x() * Walker.CellWidth,
+                               m_reviewCell.y() * Walker.CellHeight, Walker.CellWidth,
+                               Walker.CellHeight));
     }
 }
 

@@ -127,32 +127,6 @@ und -style STIL; siehe zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
-            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Noch keine Schritte</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Zelle des Wanderers: Spalte %1, Zeile %2, wo er beginnt</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>Zurückgelegt: %1 Schritt</numerusform>
-            <numerusform>Zurückgelegt: %1 Schritte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Zelle des Wanderers: Spalte %1, Zeile %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
@@ -184,6 +158,32 @@ und -style STIL; siehe zorvelat(1).</translation>
     <message>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat zeigt einen Wanderer, der ein Raster aus Zellen wie ein Lichtstrahl durchquert und an den vier Wänden gespiegelt wird, und jede Zelle, die er besucht hat.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
+            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Noch keine Schritte</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Zelle des Wanderers: Spalte %1, Zeile %2, wo er beginnt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>Zurückgelegt: %1 Schritt</numerusform>
+            <numerusform>Zurückgelegt: %1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Zelle des Wanderers: Spalte %1, Zeile %2</translation>
     </message>
 </context>
 <context>
@@ -222,6 +222,76 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Unterwegs nach rechts unten</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Unterwegs nach links unten</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Unterwegs nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Unterwegs nach links oben</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Von der oberen und der linken Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Von der oberen und der rechten Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Von der unteren und der linken Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Von der unteren und der rechten Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Von der linken Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Von der oberen Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Von der rechten Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Von der unteren Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Spalte %1, Zeile %2: der Wanderer</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Spalte %1, Zeile %2: besucht</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Spalte %1, Zeile %2: nicht besucht</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>Der Weg wiederholt sich nach je %1 Schritt; alle erreichbaren Zellen sind besucht</numerusform>
+            <numerusform>Der Weg wiederholt sich alle %1 Schritte; alle erreichbaren Zellen sind besucht</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StartupFailure</name>
     <message>
         <source>(DISPLAY is not set)</source>
@@ -256,7 +326,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Anzeige</translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>one cell</source>
@@ -295,6 +365,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Raster</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Wanderung läuft</translation>
     </message>
@@ -302,9 +380,29 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Walk stopped</source>
         <translation>Wanderung angehalten</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Wanderung neu begonnen</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Winkel %1: der Wanderer folgt ihm ab dem nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Verlauf: ab dem nächsten Schritt wird jede besuchte Zelle gezeigt</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Eine Zelle: ab dem nächsten Schritt wird nur die Zelle des Wanderers gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Zellen, die dieser Winkel erreicht: %1 von %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -313,10 +411,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Richtung: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Zellen, die dieser Winkel erreicht: %1 von %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>

@@ -127,32 +127,6 @@ y -style ESTILO; consulte zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>%1 celda visitada de %2</numerusform>
-            <numerusform>%1 celdas visitadas de %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Aún no hay pasos</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Celda del caminante: columna %1, fila %2, donde empieza</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>%1 paso dado</numerusform>
-            <numerusform>%1 pasos dados</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Celda del caminante: columna %1, fila %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar la imagen</translation>
@@ -184,6 +158,32 @@ y -style ESTILO; consulte zorvelat(1).</translation>
     <message>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat muestra a un caminante que cruza una cuadrícula de celdas como un rayo de luz, reflejado en las cuatro paredes, y cada celda que ha visitado.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>%1 celda visitada de %2</numerusform>
+            <numerusform>%1 celdas visitadas de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Aún no hay pasos</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Celda del caminante: columna %1, fila %2, donde empieza</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>%1 paso dado</numerusform>
+            <numerusform>%1 pasos dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Celda del caminante: columna %1, fila %2</translation>
     </message>
 </context>
 <context>
@@ -219,6 +219,76 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be printed.</source>
         <translation>No se pudo imprimir la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Rumbo abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Rumbo abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Rumbo arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Rumbo arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Ha rebotado en las paredes superior e izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Ha rebotado en las paredes superior y derecha</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Ha rebotado en las paredes inferior e izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Ha rebotado en las paredes inferior y derecha</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Ha rebotado en la pared izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Ha rebotado en la pared superior</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Ha rebotado en la pared derecha</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Ha rebotado en la pared inferior</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Columna %1, fila %2: el caminante</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Columna %1, fila %2: visitada</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Columna %1, fila %2: no visitada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>El camino se repite cada %1 paso; todas las celdas alcanzables están visitadas</numerusform>
+            <numerusform>El camino se repite cada %1 pasos; todas las celdas alcanzables están visitadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -295,6 +365,14 @@ Do you want to replace it?</source>
         <translation>Cuadrícula</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Recorrido en marcha</translation>
     </message>
@@ -302,9 +380,29 @@ Do you want to replace it?</source>
         <source>Walk stopped</source>
         <translation>Recorrido detenido</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Recorrido reiniciado</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Ángulo %1: el caminante lo sigue desde el siguiente paso</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Historial: desde el siguiente paso se muestra cada celda visitada</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Una celda: desde el siguiente paso solo se muestra la celda del caminante</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Celdas que alcanza este ángulo: %1 de %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -313,10 +411,6 @@ Do you want to replace it?</source>
     <message>
         <source>Heading: %1</source>
         <translation>Dirección: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Celdas que alcanza este ángulo: %1 de %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>

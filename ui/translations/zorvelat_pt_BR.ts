@@ -127,32 +127,6 @@ e -style ESTILO; veja zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>%1 célula visitada de %2</numerusform>
-            <numerusform>%1 células visitadas de %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Nenhum passo ainda</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Célula do caminhante: coluna %1, linha %2, onde ele começa</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>%1 passo dado</numerusform>
-            <numerusform>%1 passos dados</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Célula do caminhante: coluna %1, linha %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagem</translation>
@@ -184,6 +158,32 @@ e -style ESTILO; veja zorvelat(1).</translation>
     <message>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;O Zorvelat mostra um caminhante que atravessa uma grade de células como um raio de luz, refletido nas quatro paredes, e cada célula que ele visitou.&lt;/p&gt;&lt;p&gt;Distribuído sob a licença MIT.&lt;/p&gt;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>%1 célula visitada de %2</numerusform>
+            <numerusform>%1 células visitadas de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Nenhum passo ainda</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Célula do caminhante: coluna %1, linha %2, onde ele começa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>%1 passo dado</numerusform>
+            <numerusform>%1 passos dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Célula do caminhante: coluna %1, linha %2</translation>
     </message>
 </context>
 <context>
@@ -219,6 +219,76 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Não foi possível imprimir a imagem.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Indo para baixo e para a direita</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Indo para baixo e para a esquerda</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Indo para cima e para a direita</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Indo para cima e para a esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Ricocheteou nas paredes de cima e da esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Ricocheteou nas paredes de cima e da direita</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Ricocheteou nas paredes de baixo e da esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Ricocheteou nas paredes de baixo e da direita</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Ricocheteou na parede da esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Ricocheteou na parede de cima</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Ricocheteou na parede da direita</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Ricocheteou na parede de baixo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Coluna %1, linha %2: o caminhante</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Coluna %1, linha %2: visitada</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Coluna %1, linha %2: não visitada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>O caminho se repete a cada %1 passo; todas as células alcançáveis foram visitadas</numerusform>
+            <numerusform>O caminho se repete a cada %1 passos; todas as células alcançáveis foram visitadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -295,6 +365,14 @@ Deseja substituí-lo?</translation>
         <translation>Grade</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>em andamento</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parada</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Caminhada em andamento</translation>
     </message>
@@ -302,9 +380,29 @@ Deseja substituí-lo?</translation>
         <source>Walk stopped</source>
         <translation>Caminhada parada</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Caminhada recomeçada</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Ângulo %1: o caminhante o segue a partir do próximo passo</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Histórico: a partir do próximo passo, toda célula visitada é mostrada</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Uma célula: a partir do próximo passo, só a célula do caminhante é mostrada</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Células que este ângulo alcança: %1 de %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -313,10 +411,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Direção: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Células que este ângulo alcança: %1 de %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
