@@ -114,11 +114,10 @@ void GridMenu::copyPicture() {
 void GridMenu::savePicture() {
     // The picture and its name as they were when asked for, however long the dialog stays open
     // while the walk goes on.
-    // The caption in English as the layout gives it, so that file names stay the same whatever
-    // language the window speaks.
+    // The angle as the window shows it, "19,47" in German.
     const FormComponent* const angle = chosenPanelRow(m_form, &TForm1::group_angle);
     m_saveDialog.save(m_form.gridPicture(),
-                      suggestedPictureName(QString::fromLatin1(angle ? angle->caption : ""),
+                      suggestedPictureName(shownCaption(angle ? angle->caption : ""),
                                            walkFigures(m_walker).stepsTaken));
 }
 

@@ -189,6 +189,11 @@ und -style STIL; siehe zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-schritt-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Das Bild konnte nicht vollständig geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
     </message>
@@ -795,9 +800,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der Stil der Bedienelemente.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Eigene Optionen, die Qt nicht kennt, übergeht Qt; das Programm nimmt keine Argumente und keine Optionen mit zwei Bindestrichen außer seinen eigenen an und sagt das, sobald Qt gestartet ist.</translation>
+        <translation>Optionen mit einem Bindestrich, die Qt nicht kennt, übergeht Qt wortlos. Argumente und Optionen mit zwei Bindestrichen außer seinen eigenen weist das Programm mit einer Meldung zurück, sobald Qt gestartet ist.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

@@ -189,6 +189,11 @@ y -style ESTILO; consulte zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-paso-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>No se pudo escribir la imagen completa. Puede que el disco esté lleno.</translation>
     </message>
@@ -795,9 +800,9 @@ Do you want to replace it?</source>
         <translation>El estilo de los controles.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt pasa por alto las opciones propias que no conoce; el programa no acepta argumentos ni opciones de dos guiones salvo las suyas, y lo dice en cuanto Qt ha arrancado.</translation>
+        <translation>Qt pasa por alto sin avisar las opciones de un guion que no conoce. El programa rechaza con un mensaje cualquier argumento y cualquier opción de dos guiones que no sea suya, una vez iniciado Qt.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

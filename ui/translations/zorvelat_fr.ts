@@ -189,6 +189,11 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-pas-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>L’image n’a pas pu être écrite en entier. Le disque est peut-être plein.</translation>
     </message>
@@ -273,21 +278,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Column %1, row %2: the walker</source>
-        <translation>Colonne %1, ligne %2 : le marcheur</translation>
+        <translation>Colonne %1, ligne %2&#xa0;: le marcheur</translation>
     </message>
     <message>
         <source>Column %1, row %2: visited</source>
-        <translation>Colonne %1, ligne %2 : visitée</translation>
+        <translation>Colonne %1, ligne %2&#xa0;: visitée</translation>
     </message>
     <message>
         <source>Column %1, row %2: not visited</source>
-        <translation>Colonne %1, ligne %2 : pas visitée</translation>
+        <translation>Colonne %1, ligne %2&#xa0;: pas visitée</translation>
     </message>
     <message numerus="yes">
         <source>The path repeats every %1 steps; all reachable cells are visited</source>
         <translation>
-            <numerusform>Le chemin se répète tous les %1 pas ; toutes les cases atteignables sont visitées</numerusform>
-            <numerusform>Le chemin se répète tous les %1 pas ; toutes les cases atteignables sont visitées</numerusform>
+            <numerusform>Le chemin se répète tous les %1 pas&#xa0;; toutes les cases atteignables sont visitées</numerusform>
+            <numerusform>Le chemin se répète tous les %1 pas&#xa0;; toutes les cases atteignables sont visitées</numerusform>
         </translation>
     </message>
 </context>
@@ -386,15 +391,15 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Angle %1: the walker follows it from the next step</source>
-        <translation>Angle %1 : le marcheur le suit dès le prochain pas</translation>
+        <translation>Angle %1&#xa0;: le marcheur le suit dès le prochain pas</translation>
     </message>
     <message>
         <source>History: every visited cell is shown from the next step</source>
-        <translation>Historique : chaque case visitée est montrée dès le prochain pas</translation>
+        <translation>Historique&#xa0;: chaque case visitée est montrée dès le prochain pas</translation>
     </message>
     <message>
         <source>One cell: only the walker&apos;s cell is shown from the next step</source>
-        <translation>Une case : seule la case du marcheur est montrée dès le prochain pas</translation>
+        <translation>Une case&#xa0;: seule la case du marcheur est montrée dès le prochain pas</translation>
     </message>
 </context>
 <context>
@@ -795,9 +800,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Le style des éléments d’interface.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt ignore celles de ses propres options qu’il ne connaît pas&#xa0;; le programme n’accepte ni argument ni option à deux tirets autres que les siennes, et le dit dès que Qt a démarré.</translation>
+        <translation>Qt ignore sans rien dire les options à un tiret qu’il ne connaît pas. Le programme refuse par un message tout argument et toute option à deux tirets autre que les siennes, une fois Qt démarré.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

@@ -189,6 +189,11 @@ e -style STILE; vedere zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-passo-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Impossibile scrivere l’immagine per intero. Il disco potrebbe essere pieno.</translation>
     </message>
@@ -795,9 +800,9 @@ Sostituirlo?</translation>
         <translation>Lo stile dei controlli.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt ignora le proprie opzioni che non conosce; il programma non accetta argomenti né opzioni con due trattini oltre alle sue, e lo dice appena Qt è partito.</translation>
+        <translation>Qt ignora senza avvisare le opzioni con un trattino che non conosce. Il programma rifiuta con un messaggio ogni argomento e ogni opzione con due trattini che non sia sua, una volta avviato Qt.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

@@ -187,6 +187,11 @@ and -style STYLE; see zorvelat(1).</source>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-%2歩</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>画像をすべて書き込めませんでした。ディスクがいっぱいかもしれません。</translation>
     </message>
@@ -792,9 +797,9 @@ Do you want to replace it?</source>
         <translation>ウィジェットのスタイル。</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt は自分の知らない Qt のオプションを無視します。このプログラムは引数を受け付けず、2 つのダッシュで始まるオプションも自分のもの以外は受け付けません。そのことは Qt が起動したところで知らせます。</translation>
+        <translation>Qt は、自分の知らないハイフン 1 つのオプションを何も知らせずに無視します。プログラムは、引数と、自身のもの以外のハイフン 2 つのオプションを、Qt の起動後にメッセージを出して拒否します。</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

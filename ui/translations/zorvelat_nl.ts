@@ -189,6 +189,11 @@ en -style STIJL; zie zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-stap-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>De afbeelding kon niet volledig worden geschreven. Misschien is de schijf vol.</translation>
     </message>
@@ -795,9 +800,9 @@ Wilt u het vervangen?</translation>
         <translation>De stijl van de bedieningselementen.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Eigen opties die Qt niet kent slaat Qt over; het programma neemt geen argumenten en geen opties met twee streepjes aan behalve de eigen, en zegt dat zodra Qt gestart is.</translation>
+        <translation>Opties met één streepje die Qt niet kent, slaat Qt zonder melding over. Het programma weigert met een melding elk argument en elke optie met twee streepjes behalve zijn eigen, zodra Qt is gestart.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

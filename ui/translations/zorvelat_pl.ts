@@ -191,6 +191,11 @@ i -style STYL; zobacz zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-krok-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Nie można zapisać całego obrazu. Dysk może być pełny.</translation>
     </message>
@@ -798,9 +803,9 @@ Czy zastąpić ten plik?</translation>
         <translation>Styl kontrolek.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt pomija własne opcje, których nie zna; program nie przyjmuje argumentów ani opcji z dwoma myślnikami poza własnymi i mówi o tym, gdy tylko Qt wystartuje.</translation>
+        <translation>Nieznane sobie opcje z jednym myślnikiem Qt pomija bez słowa. Program odrzuca z komunikatem każdy argument i każdą opcję z dwoma myślnikami poza własnymi, gdy tylko Qt się uruchomi.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

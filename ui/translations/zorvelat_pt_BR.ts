@@ -189,6 +189,11 @@ e -style ESTILO; veja zorvelat(1).</translation>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-passo-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Não foi possível gravar a imagem inteira. O disco pode estar cheio.</translation>
     </message>
@@ -795,9 +800,9 @@ Deseja substituí-lo?</translation>
         <translation>O estilo dos controles.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>O Qt ignora as próprias opções que não conhece; o programa não aceita argumentos nem opções de dois traços além das suas, e avisa assim que o Qt inicia.</translation>
+        <translation>O Qt ignora sem aviso as opções de um hífen que não conhece. O programa recusa com uma mensagem qualquer argumento e qualquer opção de dois hífens que não seja sua, assim que o Qt inicia.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

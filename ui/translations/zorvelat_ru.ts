@@ -191,6 +191,11 @@ and -style STYLE; see zorvelat(1).</source>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-шаг-%2</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Не удалось записать изображение целиком. Возможно, диск заполнен.</translation>
     </message>
@@ -798,9 +803,9 @@ Do you want to replace it?</source>
         <translation>Стиль элементов управления.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Свои параметры, которых Qt не знает, Qt пропускает; программа не принимает ни аргументов, ни параметров с двумя дефисами, кроме своих, и сообщает об этом, как только Qt запустится.</translation>
+        <translation>Незнакомые ему параметры с одним дефисом Qt молча пропускает. Любой аргумент и любой параметр с двумя дефисами, кроме собственных, программа отклоняет с сообщением, как только Qt запустится.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

@@ -187,6 +187,11 @@ and -style STYLE; see zorvelat(1).</source>
 <context>
     <name>PictureExport</name>
     <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-第%2步</translation>
+    </message>
+    <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>无法写入完整的图片。磁盘可能已满。</translation>
     </message>
@@ -792,9 +797,9 @@ Do you want to replace it?</source>
         <translation>控件的样式。</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt 会忽略它不认识的自身选项；本程序除了自己的选项以外，不接受参数，也不接受以两个短横线开头的选项，并会在 Qt 启动后立即说明。</translation>
+        <translation>Qt 会默默忽略它不认识的单短横线选项。程序会拒绝任何参数以及除自身选项之外的任何双短横线选项，并在 Qt 启动后给出提示。</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>
