@@ -48,7 +48,8 @@ WALK = [
     (["Home"], ["Column 37, row 39: the walker."], [], 0),
     # One key a row: Orca speaks only the newest of two focus changes that come at once.
     (["shift+Tab"], ["Angle panel"], [], 0),
-    (["shift+Tab"], ["Speed panel", "very fast. selected radio button"], [], 0),
+    # The group's name once, as the group the focus enters.
+    (["shift+Tab"], ["Speed panel. very fast. selected radio button"], ["Speed. "], 0),
     # The chosen speed sets the walk going while Start/Stop still reads start; no step of it
     # is spoken, and nor is a change of speed, at "slow" as at "very fast".
     (["space"], ["Walk running. very fast."], ["Steps taken", "Walker's cell"], 300),
@@ -67,13 +68,14 @@ WALK = [
     (["space"], ["Walk stopped. Steps taken: "], ["Walk running"], 0),
     (["Return"], ["Walk running. fast."], [], 0),
     (["F5"], ["Walk stopped. Steps taken: ", "Cells visited: "], [], 0),
-    # The grid's menu opened by key starts on its first entry; its restart says so.
+    # The grid's menu opened by key starts on its first entry. The About box is a dialog, not
+    # an alert; Tab after Escape, taken in turn, finds the window's controls again.
+    (["shift+F10"], ["Copy picture"], [], 0),
+    (["a"], ["About Zorvelat", "OK push button"], ["alert"], 0),
+    (["Escape", "Tab"], ["Visibility panel"], [], 0),
+    # The menu's restart says so.
     (["shift+F10"], ["Copy picture"], [], 0),
     (["r"], ["Walk restarted. Walker's cell: column 0, row 0, where it starts."], [], 0),
-    # The About box is a dialog, not an alert.
-    (["shift+F10"], ["Copy picture"], [], 0),
-    (["a"], ["About Zorvelat"], ["alert"], 0),
-    (["Escape"], ["Zorvelat frame"], [], 0),
 ]
 
 # The "45" walk closes its path after 2965 steps; the grid's description then gives its period.

@@ -174,6 +174,8 @@ void tst_Accessibility::interfaces() {
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(::states(iface->state()), states);
+    // Nothing is labelled by another: a group's caption names the group alone, once.
+    QVERIFY(iface->relations(QAccessible::Label).isEmpty());
     if (QAccessibleActionInterface* const actions = iface->actionInterface()) {
         QCOMPARE(
             actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u' '),

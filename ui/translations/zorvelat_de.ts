@@ -218,7 +218,7 @@ und -style STIL; siehe zorvelat(1).</translation>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 gibt es schon.
+        <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
@@ -440,11 +440,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
-        <translation>Zorvelat zeigt das Reflexionsgesetz bei der Arbeit. Ein Wanderer durchquert ein Feld aus 39 mal 40 Zellen, eine Zelle nach der anderen, und wann immer sein nächster Schritt das Feld verlassen würde, wird er an der Wand gespiegelt, wie ein Lichtstrahl zwischen Spiegeln oder eine Kugel auf dem Billardtisch: Er verlässt jede Wand in dem Winkel, in dem er sie getroffen hat.</translation>
+        <translation>Zorvelat zeigt das Reflexionsgesetz in Aktion. Ein Wanderer durchquert ein Feld aus 39 mal 40 Zellen, eine Zelle nach der anderen, und wann immer sein nächster Schritt das Feld verlassen würde, wird er an der Wand gespiegelt, wie ein Lichtstrahl zwischen Spiegeln oder eine Kugel auf dem Billardtisch: Er verlässt jede Wand in dem Winkel, in dem er sie getroffen hat.</translation>
     </message>
     <message>
         <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
-        <translation>Wählen Sie, wie steil der Weg ist, und sehen Sie zu, wie die Steilheit und die Größe des Feldes bestimmen, wohin der Wanderer geht. Manche Wege schließen sich nach wenigen Abprallern, andere führen umher, bis sie den größten Teil des Feldes durchquert haben, und der Verlauf des Wanderers zeigt, welche Zellen ein Weg nie erreicht: Der steilste trifft nur die Hälfte von ihnen.</translation>
+        <translation>Wählen Sie, wie steil der Weg ist, und sehen Sie zu, wie die Steilheit und die Größe des Feldes bestimmen, wohin der Wanderer geht. Manche Wege schließen sich nach wenigen Abprallern, andere irren umher, bis sie den größten Teil des Feldes durchquert haben, und der Verlauf des Wanderers zeigt, welche Zellen ein Weg nie erreicht: Der steilste trifft nur die Hälfte von ihnen.</translation>
     </message>
     <message>
         <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>

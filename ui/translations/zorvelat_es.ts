@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
-        <translation>Observe a un caminante rebotar como un rayo de luz entre cuatro paredes de espejo.</translation>
+        <translation>Observar a un caminante rebotar como un rayo de luz entre cuatro paredes de espejo.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -440,7 +440,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
-        <translation>Zorvelat muestra la ley de la reflexión en acción. Un caminante cruza un campo de 39 por 40 celdas, una celda cada vez, y siempre que su siguiente paso lo sacaría del campo, se refleja en la pared, como un rayo de luz entre espejos o una bola en una mesa de billar: sale de cada pared con el mismo ángulo con el que llegó.</translation>
+        <translation>Zorvelat muestra la ley de la reflexión en acción. Un caminante cruza un campo de 39 por 40 celdas, una celda cada vez, y cada vez que su siguiente paso lo sacaría del campo, se refleja en la pared, como un rayo de luz entre espejos o una bola en una mesa de billar: sale de cada pared con el mismo ángulo con el que llegó.</translation>
     </message>
     <message>
         <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>

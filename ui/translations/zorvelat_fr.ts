@@ -841,7 +841,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>La ligne de commande était fausse&#xa0;: une option inconnue ou un argument.</translation>
+        <translation>La ligne de commande était incorrecte&#xa0;: une option inconnue ou un argument.</translation>
     </message>
     <message>
         <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
@@ -918,7 +918,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>L’écriture des nombres, la première de ces variables qui est définie&#xa0;: le séparateur décimal des angles et le groupement des chiffres des nombres.</translation>
+        <translation>L’écriture des nombres, la première de ces variables qui est définie&#xa0;: le séparateur décimal des angles et le séparateur des milliers.</translation>
     </message>
     <message>
         <source>B&lt;LANGUAGE&gt;</source>

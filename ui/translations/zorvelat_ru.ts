@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
-        <translation>Смотрите, как путник отражается, словно луч света, между четырьмя зеркальными стенами.</translation>
+        <translation>Смотрите, как путник отскакивает, словно луч света, между четырьмя зеркальными стенами.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -338,7 +338,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>one cell</source>
-        <translation>клетка</translation>
+        <translation>1 клетка</translation>
     </message>
     <message>
         <source>history</source>
@@ -538,7 +538,7 @@ Do you want to replace it?</source>
     <message>
         <source>zorvelat - watch a walker bounce like a light ray between four mirror walls</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>zorvelat - смотрите, как путник отражается, словно луч света, между четырьмя зеркальными стенами</translation>
+        <translation>zorvelat - смотрите, как путник отскакивает, словно луч света, между четырьмя зеркальными стенами</translation>
     </message>
     <message>
         <source>SYNOPSIS</source>
