@@ -55,17 +55,10 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
 GridMenu::~GridMenu() = default;
 
 bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_form) {
-        return false;
+    if (m_takingAboutQt) {
+        takeAboutQt(watched, event);
     }
-    // Qt polishes its About Qt box before showing it, once fully made: from then on the box is
-    // kept instead of deleted on close.
-    if (m_takingAboutQt && event->type() == QEvent::ChildPolished) {
-        if (auto* box = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(event)->child())) {
-            box->setAttribute(Qt::WA_DeleteOnClose, false);
-            m_aboutQtBox.reset(box);
-            m_takingAboutQt = false;
-        }
+    if (watched != &m_form) {
         return false;
     }
     if (event->type() != QEvent::ContextMenu) {
@@ -156,13 +149,37 @@ void GridMenu::showAbout() {
 }
 
 // Made anew each time, Qt's box would meet the accessibility bridge's loss of a key for a window
-// gone, as PictureSaveDialog says; kept, it is made once, as the program's own dialogs are.
+// gone, as PictureSaveDialog says; and it deletes itself once closed. Its words and picture
+// are Qt's own, in Qt's translation: Qt makes it once, unseen and closed at once, and a box of
+// the program's, kept, takes them over.
 void GridMenu::showAboutQt() {
+    if (!m_aboutQtBox) {
+        m_takingAboutQt = true;
+        QMessageBox::aboutQt(&m_form);
+        m_takingAboutQt = false;
+    }
     if (m_aboutQtBox) {
         m_aboutQtBox->exec();
+    }
+}
+
+void GridMenu::takeAboutQt(QObject* watched, QEvent* event) {
+    // Qt's box is made while aboutQt() runs; it is watched from then on, and shown complete.
+    if (watched == &m_form && event->type() == QEvent::ChildAdded) {
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
         return;
     }
-    m_takingAboutQt = true;
-    QMessageBox::aboutQt(&m_form);
+    auto* const box = qobject_cast<QMessageBox*>(watched);
+    if (box == nullptr || event->type() != QEvent::Show) {
+        return;
+    }
     m_takingAboutQt = false;
+    box->removeEventFilter(this);
+    // The show event comes before the window system's window is shown.
+    box->setAttribute(Qt::WA_DontShowOnScreen);
+    m_aboutQtBox = std::make_unique<QMessageBox>(QMessageBox::NoIcon, box->windowTitle(),
+                                                 box->text(), QMessageBox::Ok, &m_form);
+    m_aboutQtBox->setInformativeText(box->informativeText());
+    m_aboutQtBox->setIconPixmap(box->iconPixmap());
+    QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
 }

@@ -43,6 +43,7 @@ private:
     void printPicture();
     void showAbout();
     void showAboutQt();
+    void takeAboutQt(QObject* watched, QEvent* event);
 
     TForm1& m_form;
     const WalkerState& m_walker;
@@ -57,7 +58,7 @@ private:
     PictureSaveDialog m_saveDialog;
     PicturePrintDialog m_printDialog;
     std::unique_ptr<QMessageBox> m_aboutBox;
-    // Qt's own, kept once Qt has made it; while it makes it, Qt's box is taken.
+    // Qt's About Qt box as the program keeps it; see showAboutQt().
     std::unique_ptr<QMessageBox> m_aboutQtBox;
     bool m_takingAboutQt = false;
 };
