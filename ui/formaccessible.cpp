@@ -252,9 +252,9 @@ public:
         : QAccessibleWidget(box, QAccessible::AlertMessage) {}
 
     QAccessible::Role role() const override {
-        return static_cast<const QMessageBox*>(widget())->icon() == QMessageBox::NoIcon
-                   ? QAccessible::Dialog
-                   : QAccessible::AlertMessage;
+        const auto* box = qobject_cast<const QMessageBox*>(widget());
+        return box != nullptr && box->icon() == QMessageBox::NoIcon ? QAccessible::Dialog
+                                                                    : QAccessible::AlertMessage;
     }
 };
 
