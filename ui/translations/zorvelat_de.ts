@@ -830,7 +830,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No window system could be started (no display, or an unknown or unusable platform), the window cannot be drawn at the scale that the environment sets, or the help or the version could not be written. One line on standard error says which.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Kein Fenstersystem konnte gestartet werden (keine Anzeige oder eine unbekannte oder unbrauchbare Plattform), das Fenster kann in der Skalierung, die die Umgebung setzt, nicht gezeichnet werden, oder die Hilfe oder die Version konnte nicht geschrieben werden.  Eine Zeile in der Standardfehlerausgabe sagt, was davon.</translation>
+        <translation>Kein Fenstersystem konnte gestartet werden (keine Anzeige oder eine unbekannte oder unbrauchbare Plattform), das Fenster kann in der Skalierung, die die Umgebung setzt, nicht gezeichnet werden, oder die Hilfe oder die Version konnte nicht geschrieben werden.  Eine Zeile in der Standardfehlerausgabe nennt den Grund.</translation>
     </message>
     <message>
         <source>B&lt;2&gt;</source>
