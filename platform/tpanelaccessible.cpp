@@ -34,6 +34,17 @@ QString TPanelAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+TPanelAccessible::relations(QAccessible::Relation match) const {
+    auto related = QAccessibleWidget::relations(match);
+    const QObject* const group = panel()->parent();
+    related.removeIf([group](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+        return relation.second == QAccessible::Label && relation.first != nullptr &&
+               relation.first->object() == group;
+    });
+    return related;
+}
+
 QAccessible::State TPanelAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.checkable = true;

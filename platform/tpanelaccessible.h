@@ -15,6 +15,11 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    // Qt makes a group box the label of every widget in it, and Orca then speaks the group's
+    // name twice: as the group the focus enters, and as the panel's label. The panel is
+    // labelled by its caption alone.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override;
 
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;

@@ -5,10 +5,12 @@
 
 #include "ui/formlayout.h"
 #include "ui/shortcuts.h"
+#include "ui/walkexport.h"
 #include "ui/walkfigurestext.h"
 
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -20,9 +22,31 @@ QString sentences(const QStringList& lines) {
     return lines.join(QStringLiteral(". ")) + u'.';
 }
 
-QString walkFiguresSentences() {
-    const WalkFiguresLines lines = walkFiguresLines(walkFigures(Walker));
-    return sentences({lines.steps, lines.cells, lines.walkerCell});
+QString chosenCaption(const TForm1& form, QGroupBox* TForm1::*group) {
+    const FormComponent* const row = chosenPanelRow(form, group);
+    return row ? (form.*std::get<Kind::Panel>(row->kind).member)->Caption() : QString();
+}
+
+// The walk as it stands, asked for at any time: the figures first, as the tooltip has them,
+// then where the walker heads, what this angle can reach and whether the path has closed.
+QString walkDescription(const TForm1& form) {
+    const WalkFigures figures = walkFigures(Walker);
+    const WalkFiguresLines lines = walkFiguresLines(figures, Numbers::Spoken);
+    const PathCycle& path = form.pathCycle();
+    const bool closed = figures.stepsTaken - path.fromStep >= path.cycle.firstRepeat;
+    QStringList parts{
+        lines.steps,
+        lines.cells,
+        lines.walkerCell,
+        headingSentence(headingOf(Walker)),
+        reachableSentence(path.cycle, figures.cellCount),
+        captionedValue(TForm1::tr("Angle"), chosenCaption(form, &TForm1::group_angle)),
+        captionedValue(TForm1::tr("Visibility"),
+                       form.showsHistory() ? TForm1::tr("history") : TForm1::tr("one cell"))};
+    if (const QString repeat = pathClosedSentence(path.cycle, closed); !repeat.isEmpty()) {
+        parts << repeat;
+    }
+    return sentences(parts);
 }
 
 // A part of the window that has no object of its own: the grid, its figures, the notification.
@@ -60,7 +84,7 @@ public:
 
     QAccessibleInterface* parent() const override { return m_grid; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? walkFiguresSentences() : QString();
+        return t == QAccessible::Name && form() ? walkDescription(*form()) : QString();
     }
     QRect rect() const override { return gridRect(); }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
@@ -101,7 +125,7 @@ public:
         case QAccessible::Name:
             return TForm1::tr("Grid");
         case QAccessible::Description:
-            return walkFiguresSentences();
+            return form() ? walkDescription(*form()) : QString();
         default:
             return {};
         }
@@ -165,6 +189,12 @@ public:
         if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
             return button()->text();
         }
+        // Orca speaks neither checked nor pressed for a push button, and the caption may say
+        // the opposite of the walk's state, which the description therefore says.
+        if (const TForm1* form = this->form();
+            t == QAccessible::Description && form && form->Button_start == button()) {
+            return form->Timer1->isActive() ? TForm1::tr("running") : TForm1::tr("stopped");
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -213,6 +243,21 @@ private:
     const TForm1* form() const { return qobject_cast<const TForm1*>(button()->parent()); }
 };
 
+// A message box that the window shows without a standard icon is About Zorvelat or About Qt,
+// which tell, not warn: it reads as a dialog, not as an alert. The icon is set after the box is
+// made, so the role is decided when asked.
+class MessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QMessageBox* box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QAccessible::Role role() const override {
+        const auto* box = qobject_cast<const QMessageBox*>(widget());
+        return box != nullptr && box->icon() == QMessageBox::NoIcon ? QAccessible::Dialog
+                                                                    : QAccessible::AlertMessage;
+    }
+};
+
 QAccessibleInterface* formInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(TForm1::staticMetaObject.className())) {
         if (auto* form = qobject_cast<TForm1*>(object)) {
@@ -222,6 +267,10 @@ QAccessibleInterface* formInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(QPushButton::staticMetaObject.className()) &&
         qobject_cast<TForm1*>(object->parent()) != nullptr) {
         return new FormButtonAccessible(static_cast<QPushButton*>(object));
+    }
+    if (className == QLatin1String(QMessageBox::staticMetaObject.className()) &&
+        qobject_cast<TForm1*>(object->parent()) != nullptr) {
+        return new MessageBoxAccessible(static_cast<QMessageBox*>(object));
     }
     return nullptr;
 }
@@ -324,28 +373,56 @@ void TForm1Accessible::runControlUsed(RunControl press) {
     // Start/Stop always tells whether the walk runs; a step or a speed choice tells of the start
     // or stop it made, and a step that made none, the step.
     const bool tellRun = press == RunControl::StartStop || changed;
-    const WalkFiguresLines lines = walkFiguresLines(walkFigures(Walker));
-    QString message;
+    const WalkFiguresLines lines = walkFiguresLines(walkFigures(Walker), Numbers::Spoken);
+    const QString heading = headingSentence(headingOf(Walker));
     if (tellRun && running) {
-        QStringList parts{TForm1::tr("Walk running")};
         // The walk runs at the chosen speed.
-        if (const FormComponent* speed = chosenPanelRow(*form, &TForm1::group_speed)) {
-            parts << (form->*std::get<Kind::Panel>(speed->kind).member)->Caption();
-        }
-        message = sentences(parts);
+        announce(
+            sentences({TForm1::tr("Walk running"), chosenCaption(*form, &TForm1::group_speed)}));
     } else if (tellRun) {
-        message =
-            sentences({TForm1::tr("Walk stopped"), lines.steps, lines.cells, lines.walkerCell});
+        announce(sentences(
+            {TForm1::tr("Walk stopped"), lines.steps, lines.cells, lines.walkerCell, heading}));
     } else if (press == RunControl::Step) {
-        message = sentences({lines.steps, lines.walkerCell});
+        QStringList parts{lines.steps, lines.walkerCell};
+        if (const QString bounce = bounceSentence(form->lastStepWalls()); !bounce.isEmpty()) {
+            parts << bounce;
+        }
+        parts << heading;
+        announce(sentences(parts));
     }
-    if (message.isEmpty()) {
-        return;
+}
+
+void TForm1Accessible::walkChanged(WalkChange change) {
+    const auto* form = static_cast<const TForm1*>(widget());
+    switch (change) {
+    case WalkChange::Restarted:
+        announce(sentences({TForm1::tr("Walk restarted"),
+                            walkFiguresLines(walkFigures(Walker), Numbers::Spoken).walkerCell}));
+        break;
+    case WalkChange::AngleChosen:
+        announce(sentences({TForm1::tr("Angle %1: the walker follows it from the next step")
+                                .arg(chosenCaption(*form, &TForm1::group_angle))}));
+        break;
+    case WalkChange::ViewChosen:
+        announce(sentences({form->visib_2->isChosen()
+                                ? TForm1::tr("History: every visited cell is shown from the "
+                                             "next step")
+                                : TForm1::tr("One cell: only the walker's cell is shown from "
+                                             "the next step")}));
+        break;
     }
+}
+
+void TForm1Accessible::reviewCellMoved() {
+    const QPoint cell = static_cast<const TForm1*>(widget())->reviewCell();
+    announce(sentences({reviewCellSentence(Walker, cell.x(), cell.y())}));
+}
+
+void TForm1Accessible::announce(const QString& message) {
     // Once the press has done all it does, the arrow keys' move of the focus to the chosen
     // panel included: a screen reader that speaks the focus first is then told this last.
     QMetaObject::invokeMethod(
-        form,
+        widget(),
         [id = m_notification, message] {
             if (auto* notification =
                     static_cast<NotificationAccessible*>(QAccessible::accessibleInterface(id))) {
@@ -371,6 +448,16 @@ public:
         connect(&form, &TForm1::runControlUsed, this, [this](RunControl press) {
             if (TForm1Accessible* window = formAccessible(m_form)) {
                 window->runControlUsed(press);
+            }
+        });
+        connect(&form, &TForm1::walkChanged, this, [this](WalkChange change) {
+            if (TForm1Accessible* window = formAccessible(m_form)) {
+                window->walkChanged(change);
+            }
+        });
+        connect(&form, &TForm1::reviewCellMoved, this, [this] {
+            if (TForm1Accessible* window = formAccessible(m_form)) {
+                window->reviewCellMoved();
             }
         });
         form.installEventFilter(this);

@@ -26,6 +26,8 @@ public:
 
     // See watchFormForScreenReaders().
     void runControlUsed(RunControl press);
+    void walkChanged(WalkChange change);
+    void reviewCellMoved();
 
 protected:
     ~TForm1Accessible() override;
@@ -33,6 +35,8 @@ protected:
 private:
     int logoIndex() const;
     int widgetCount() const;
+    // Says the message through the notification once the event that led to it is done.
+    void announce(const QString& message);
 
     QAccessible::Id m_grid;
     QAccessible::Id m_notification;
@@ -49,6 +53,8 @@ void installFormAccessibility();
 // while the walk runs, and screen readers hear of each change; once a press has done its work,
 // a notification says, after everything else the press caused, that the walk runs (and how
 // fast) or that it stopped (with the walk's figures), or, after a step that stopped nothing,
-// the steps taken and the walker's cell. A speed choice is told only when it sets the walk
-// going; ticks tell nothing. When the window itself has the focus, the grid has it.
+// the steps taken, the walker's cell, the walls it bounced off and its heading. A speed choice
+// is told only when it sets the walk going; ticks tell nothing. A restart, a choice of angle or
+// view and a move of the review cell are told too. When the window itself has the focus, the
+// grid has it.
 void watchFormForScreenReaders(TForm1& form);

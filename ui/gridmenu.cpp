@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QIcon>
@@ -54,7 +55,13 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
 GridMenu::~GridMenu() = default;
 
 bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_form || event->type() != QEvent::ContextMenu) {
+    if (m_takingAboutQt) {
+        takeAboutQt(watched, event);
+    }
+    if (watched != &m_form) {
+        return false;
+    }
+    if (event->type() != QEvent::ContextMenu) {
         return false;
     }
     const auto* request = static_cast<QContextMenuEvent*>(event);
@@ -65,13 +72,13 @@ bool GridMenu::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (gridArea(m_walker).contains(request->pos())) {
-        popUp(request->globalPos());
+        popUp(request->globalPos(), OpenedBy::Mouse);
         return true;
     }
     return false;
 }
 
-void GridMenu::popUp(const QPoint& globalPosition) {
+void GridMenu::popUp(const QPoint& globalPosition, OpenedBy openedBy) {
     if (!m_menu) {
         m_menu = std::make_unique<QMenu>(&m_form);
         m_menu->addAction(m_copy);
@@ -84,10 +91,13 @@ void GridMenu::popUp(const QPoint& globalPosition) {
         m_menu->addAction(m_aboutQt);
     }
     m_menu->popup(globalPosition);
+    if (openedBy == OpenedBy::Key) {
+        m_menu->setActiveAction(m_copy);
+    }
 }
 
 void GridMenu::popUpAtGrid() {
-    popUp(m_form.mapToGlobal(gridArea(m_walker).center()));
+    popUp(m_form.mapToGlobal(gridArea(m_walker).center()), OpenedBy::Key);
 }
 
 void GridMenu::copyPicture() {
@@ -97,11 +107,10 @@ void GridMenu::copyPicture() {
 void GridMenu::savePicture() {
     // The picture and its name as they were when asked for, however long the dialog stays open
     // while the walk goes on.
-    // The caption in English as the layout gives it, so that file names stay the same whatever
-    // language the window speaks.
+    // The angle as the window shows it, "19,47" in German.
     const FormComponent* const angle = chosenPanelRow(m_form, &TForm1::group_angle);
     m_saveDialog.save(m_form.gridPicture(),
-                      suggestedPictureName(QString::fromLatin1(angle ? angle->caption : ""),
+                      suggestedPictureName(shownCaption(angle ? angle->caption : ""),
                                            walkFigures(m_walker).stepsTaken));
 }
 
@@ -139,6 +148,38 @@ void GridMenu::showAbout() {
     m_aboutBox->exec();
 }
 
+// Made anew each time, Qt's box would meet the accessibility bridge's loss of a key for a window
+// gone, as PictureSaveDialog says; and it deletes itself once closed. Its words and picture
+// are Qt's own, in Qt's translation: Qt makes it once, unseen and closed at once, and a box of
+// the program's, kept, takes them over.
 void GridMenu::showAboutQt() {
-    QMessageBox::aboutQt(&m_form);
+    if (!m_aboutQtBox) {
+        m_takingAboutQt = true;
+        QMessageBox::aboutQt(&m_form);
+        m_takingAboutQt = false;
+    }
+    if (m_aboutQtBox) {
+        m_aboutQtBox->exec();
+    }
+}
+
+void GridMenu::takeAboutQt(QObject* watched, QEvent* event) {
+    // Qt's box is made while aboutQt() runs; it is watched from then on, and shown complete.
+    if (watched == &m_form && event->type() == QEvent::ChildAdded) {
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        return;
+    }
+    auto* const box = qobject_cast<QMessageBox*>(watched);
+    if (box == nullptr || event->type() != QEvent::Show) {
+        return;
+    }
+    m_takingAboutQt = false;
+    box->removeEventFilter(this);
+    // The show event comes before the window system's window is shown.
+    box->setAttribute(Qt::WA_DontShowOnScreen);
+    m_aboutQtBox = std::make_unique<QMessageBox>(QMessageBox::NoIcon, box->windowTitle(),
+                                                 box->text(), QMessageBox::Ok, &m_form);
+    m_aboutQtBox->setInformativeText(box->informativeText());
+    m_aboutQtBox->setIconPixmap(box->iconPixmap());
+    QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
 }

@@ -33,7 +33,9 @@ protected:
 private:
     template <class Slot>
     QAction* makeAction(const QString& text, Slot slot);
-    void popUp(const QPoint& globalPosition);
+    // Opened by a key, the menu starts on its first entry, which screen readers then speak.
+    enum class OpenedBy { Mouse, Key };
+    void popUp(const QPoint& globalPosition, OpenedBy openedBy);
     void popUpAtGrid();
 
     void copyPicture();
@@ -41,6 +43,7 @@ private:
     void printPicture();
     void showAbout();
     void showAboutQt();
+    void takeAboutQt(QObject* watched, QEvent* event);
 
     TForm1& m_form;
     const WalkerState& m_walker;
@@ -55,4 +58,7 @@ private:
     PictureSaveDialog m_saveDialog;
     PicturePrintDialog m_printDialog;
     std::unique_ptr<QMessageBox> m_aboutBox;
+    // Qt's About Qt box as the program keeps it; see showAboutQt().
+    std::unique_ptr<QMessageBox> m_aboutQtBox;
+    bool m_takingAboutQt = false;
 };

@@ -49,7 +49,11 @@ QString defaultPictureFolder() {
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps) {
     // The walk's step as a picture's number, in one form for any count and with its digits
     // ungrouped, so that names sort and read alike in every language.
-    return QStringLiteral("zorvelat-%1-step-%2.%3").arg(angleCaption).arg(steps).arg(PictureSuffix);
+    return PictureExport::tr("zorvelat-%1-step-%2",
+                             "a picture's file name: the angle as shown, the steps taken")
+               .arg(angleCaption)
+               .arg(steps) +
+           u'.' + QLatin1String(PictureSuffix);
 }
 
 QString pictureFilePath(const QString& path) {

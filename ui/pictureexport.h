@@ -20,7 +20,7 @@ class QWidget;
 QString defaultPictureFolder();
 
 // The file name offered for a picture, such as zorvelat-19.47-step-3000.png: the chosen angle
-// in English and the steps taken so far.
+// as the window shows it and the steps taken so far, in the user's language.
 QString suggestedPictureName(const QString& angleCaption, std::int64_t steps);
 
 // Where a picture given this path is written: the path, with ".png" added unless it ends in

@@ -16,10 +16,12 @@
 #include "ui/optionnames.h"
 #include "walker/gridviews.h"
 #include "walker/walkerengine.h"
+#include "walker/walkfigures.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -253,7 +255,9 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::Func_Start() {
+    const Heading before = headingOf(Walker);
     AdvanceWalker(Walker);
+    m_lastStepWalls = wallsMet(before, headingOf(Walker));
     m_shownView =
         GetNamVal(VisibilityOption) == OneCellView ? GridView::OneCell : GridView::History;
     paintGrid(*m_canvas);
@@ -340,6 +344,7 @@ void TForm1::Button_startClick() {
 void TForm1::visib_1Click(TPanel* sender) {
     // The chosen view is drawn from the next step on.
     SelectPanel(*Form1, *sender);
+    emit walkChanged(WalkChange::ViewChosen);
 }
 
 void TForm1::speed_1000Click(TPanel* sender) {
@@ -353,6 +358,8 @@ void TForm1::speed_1000Click(TPanel* sender) {
 void TForm1::angle_4500Click(TPanel* sender) {
     SelectPanel(*Form1, *sender);
     SetAnglePattern(GetNamVal(AngleOption), Walker);
+    followPath();
+    emit walkChanged(WalkChange::AngleChosen);
 }
 
 void TForm1::restartWalk() {
@@ -362,8 +369,15 @@ void TForm1::restartWalk() {
     ResetWalk(Walker);
     Walker.Running = running;
     SetAnglePattern(GetNamVal(AngleOption), Walker);
+    m_lastStepWalls = {};
+    followPath();
     m_canvas->clear();
     showChange(gridArea(Walker));
+    emit walkChanged(WalkChange::Restarted);
+}
+
+void TForm1::followPath() {
+    m_pathCycle = {walkCycle(Walker), walkFigures(Walker).stepsTaken};
 }
 
 bool TForm1::event(QEvent* event) {
@@ -389,12 +403,47 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Exploring starts where the walker is.
+    m_reviewCell = QPoint(Walker.PosX, Walker.PosY);
     update(gridArea(Walker));
 }
 
 void TForm1::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update(gridArea(Walker));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    QPoint cell = m_reviewCell;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        cell.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        cell.rx() += 1;
+        break;
+    case Qt::Key_Up:
+        cell.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        cell.ry() += 1;
+        break;
+    case Qt::Key_Home:
+        cell = QPoint(Walker.PosX, Walker.PosY);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // At a wall the cell stays, and is told again, so the user hears where the grid ends.
+    m_reviewCell = QPoint(std::clamp(cell.x(), 0, Walker.GridCols - 1),
+                          std::clamp(cell.y(), 0, Walker.GridRows - 1));
+    update(gridArea(Walker));
+    emit reviewCellMoved();
+}
+
+bool TForm1::showsFocusMarks() const {
+    return hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -406,10 +455,18 @@ void TForm1::paintEvent(QPaintEvent* event) {
     // this window, so a mouse user never sees it; it goes on the screen only, never into the
     // pictures taken of the grid.
     // Two tones, one of which stands out against the cells' fill, their outlines and the red
-    // alike; a band four times as wide as an outline, which no outline is taken for.
-    if (hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange)) {
+    // alike; a band four times as wide as an outline, which no outline is taken for. The
+    // review cell gets a ring of the same kind, over its neighbours' outlines.
+    if (showsFocusMarks()) {
         drawTwoToneFocusRing(painter, gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
                                                                 -FocusMarkInset, -FocusMarkInset));
+        const QRect reviewCell(m_reviewCell.x() * Walker.CellWidth,
+                               m_reviewCell.y() * Walker.CellHeight, Walker.CellWidth,
+                               Walker.CellHeight);
+        // Kept inside the grid, which is all that is painted again when the cell moves.
+        drawTwoToneFocusRing(painter, reviewCell.adjusted(-FocusLineWidth, -FocusLineWidth,
+                                                          FocusLineWidth, FocusLineWidth) &
+                                          gridArea(Walker));
     }
 }
 

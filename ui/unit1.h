@@ -7,8 +7,11 @@
 #include "platform/colors.h"
 #include "platform/componentowner.h"
 #include "platform/tpanel.h"
+#include "walker/walkcycle.h"
 #include "walker/walkerengine.h"
+#include "walker/walkheading.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
@@ -23,6 +26,15 @@ class TCanvas;
 
 // The presses that can start or stop the walk.
 enum class RunControl { StartStop, Step, Speed };
+// What else the user can change of the walk.
+enum class WalkChange { Restarted, AngleChosen, ViewChosen };
+
+// The walk's cycle as found when its angle was last chosen or the walk restarted: until the
+// next such change the walker keeps to that path, so it is found once, not per step.
+struct PathCycle {
+    WalkCycle cycle;
+    std::int64_t fromStep = 0; // steps taken when it was found
+};
 
 class TForm1 : public QWidget, public TComponentOwner {
     Q_OBJECT
@@ -77,9 +89,18 @@ public:
     // options and the chosen view stay as they are.
     void restartWalk();
 
+    // The walls the last step bounced off; none before the first step.
+    WallsMet lastStepWalls() const { return m_lastStepWalls; }
+    const PathCycle& pathCycle() const { return m_pathCycle; }
+    // The cell that the arrow keys move over the grid while it has the focus, for the user to
+    // explore the picture without touching the walk.
+    QPoint reviewCell() const { return m_reviewCell; }
+
 signals:
     // A press of Step or Start/Stop, or a choice of speed, has done its work.
     void runControlUsed(RunControl press);
+    void walkChanged(WalkChange change);
+    void reviewCellMoved();
 
 protected:
     bool event(QEvent* event) override;
@@ -88,6 +109,7 @@ protected:
     // has it.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -95,6 +117,8 @@ private:
     enum class GridView { OneCell, History };
 
     void createComponents();
+    void followPath();
+    bool showsFocusMarks() const;
 
     // The shown view drawn from the walk, as the last step drew it.
     void paintGrid(TCanvas& canvas) const;
@@ -113,6 +137,9 @@ private:
     const std::unique_ptr<QWidgetCanvas> m_canvas;
     GridView m_shownView = GridView::OneCell; // the view the last step drew
     SystemColors m_systemColors;
+    WallsMet m_lastStepWalls;
+    PathCycle m_pathCycle;
+    QPoint m_reviewCell; // column, row
     bool m_activated = false;
     QSize m_centredFrameSize; // the frame's size when the window was centred; none before
     bool m_centredWhenFramed = false;

@@ -88,7 +88,8 @@ class AccessibilityTest(unittest.TestCase):
             self.desktop.do_action(step, "Press")
             wanted = (f"Steps taken: {steps}. Cells visited: {steps} of 1560. "
                       f"Walker's cell: column {cell}, row {cell}.")
-            self.desktop.wait_until(wanted, lambda: self.grid_description(app) == wanted)
+            self.desktop.wait_until(
+                wanted, lambda: self.grid_description(app).startswith(wanted + " Heading "))
         self.window.wait_for("history after two steps", lambda picture:
                              grid_mismatch(picture, {(1, 1), (2, 2)}))
         self.close_and_expect_clean_exit()
@@ -117,15 +118,22 @@ class AccessibilityTest(unittest.TestCase):
         self.assertTrue(self.desktop.has_state(start, checked))
         # Events arrive in order: whatever the steps sent comes before this choice's own.
         self.desktop.do_action(self.radio(app, "history"), "Press")
-        self.desktop.wait_until("the choice's events", lambda: len(self.desktop.events) >= 5)
+        self.desktop.wait_until("the choice's events", lambda: len(self.desktop.events) >= 7)
 
-        running = "Walk running. very fast."
-        self.assertEqual(sorted(self.desktop.events),
-                         [("object:property-change:accessible-name", running, 0),
-                          ("object:state-changed:checked", "history", 1),
+        # The notification tells twice, the run and then the view chosen; its name may have
+        # changed again by the time an event is read.
+        self.assertEqual(sorted(event for event in self.desktop.events
+                                if event[0] == "object:state-changed:checked"),
+                         [("object:state-changed:checked", "history", 1),
                           ("object:state-changed:checked", "one cell", 0),
-                          ("object:state-changed:checked", "start", 1),
-                          ("object:state-changed:showing", running, 1)])
+                          ("object:state-changed:checked", "start", 1)])
+        self.assertEqual(sorted(kind for kind, _, _ in self.desktop.events
+                                if kind != "object:state-changed:checked"),
+                         ["object:property-change:accessible-name"] * 2 +
+                         ["object:state-changed:showing"] * 2)
+        told = "History: every visited cell is shown from the next step."
+        self.desktop.wait_until(told, lambda: self.desktop.find_any(
+            app, self.pyatspi.ROLE_NOTIFICATION, lambda name: name == told))
         self.close_and_expect_clean_exit()
 
     def test_languages(self):

@@ -29,16 +29,27 @@ options = argparse.Namespace()
 # phrases before the next is pressed, so that no key overtakes another.
 WALK = [
     ((), ["Zorvelat frame", "step push button"], [], 0),
-    (["F10"], ["Steps taken: 1. Walker's cell: column 1, row 1."], [], 0),
-    # The grid is the last tab stop: its name and figures, again on Where Am I, and in flat
-    # review's current line.
-    (["shift+Tab"], ["Grid image", "Steps taken: 1. Cells visited: 1 of 1560. Walker's cell: "
-                                   "column 1, row 1."], [], 0),
-    (["KP_Enter"], ["Grid image Steps taken: 1."], [], 0),
-    (["KP_Up"], ["Grid Steps taken: 1. Cells visited: 1 of 1560."], [], 0),
+    (["F10"], ["Steps taken: 1. Walker's cell: column 1, row 1. Heading down and to the right."],
+     ["Bounced"], 0),
+    # Down the diagonal by hand to the right wall, and off it.
+    (["F10"] * 37, ["Steps taken: 38. Walker's cell: column 38, row 38."], [], 0),
+    (["F10"], ["Steps taken: 39. Walker's cell: column 37, row 39. Bounced off the right wall. "
+               "Heading down and to the left."], [], 0),
+    # The grid is the last tab stop: its name and figures, the heading and what the angle can
+    # reach, again on Where Am I, and in flat review's current line.
+    (["shift+Tab"], ["Grid image", "Steps taken: 39. Cells visited: 39 of 1560. Walker's cell: "
+                                   "column 37, row 39. Heading down and to the left. Cells this "
+                                   "angle reaches: 780 of 1560."], ["path repeats"], 0),
+    (["KP_Enter"], ["Grid image Steps taken: 39."], [], 0),
+    (["KP_Up"], ["Grid Steps taken: 39. Cells visited: 39 of 1560."], [], 0),
+    # The arrow keys explore the picture from the walker's cell; Home goes back to it.
+    (["Up"], ["Column 37, row 38: not visited."], [], 0),
+    (["Up"], ["Column 37, row 37: visited."], [], 0),
+    (["Home"], ["Column 37, row 39: the walker."], [], 0),
     # One key a row: Orca speaks only the newest of two focus changes that come at once.
     (["shift+Tab"], ["Angle panel"], [], 0),
-    (["shift+Tab"], ["Speed panel", "very fast. selected radio button"], [], 0),
+    # The group's name once, as the group the focus enters.
+    (["shift+Tab"], ["Speed panel. very fast. selected radio button"], ["Speed. "], 0),
     # The chosen speed sets the walk going while Start/Stop still reads start; no step of it
     # is spoken, and nor is a change of speed, at "slow" as at "very fast".
     (["space"], ["Walk running. very fast."], ["Steps taken", "Walker's cell"], 300),
@@ -46,15 +57,33 @@ WALK = [
     (["Up"], ["slow", "selected radio button"], ["Walk running", "Steps taken"], 3),
     (["F5"], ["Walk running. slow."], ["Steps taken"], 0),
     # A step stops the walk: the figures, once.
-    (["F10"], ["Walk stopped. Steps taken: ", "Cells visited: ", "Walker's cell: "], [], 0),
+    (["F10"], ["Walk stopped. Steps taken: ", "Cells visited: ", "Walker's cell: ", "Heading "],
+     [], 0),
     # A speed chosen by an arrow key sets it going: the panel the key focuses comes first.
     (["Down"], ["fast. selected radio button", "Walk running. fast."], ["Steps taken"], 20),
     (["F10"], ["Walk stopped. Steps taken: "], [], 0),
     (["shift+Tab"], ["Visibility panel"], [], 0),
-    (["shift+Tab"], ["stop push button"], [], 0),
+    # Stopped by a step, the walk is told as stopped, whatever the caption says.
+    (["shift+Tab"], ["stop push button", "stopped"], [], 0),
     (["space"], ["Walk stopped. Steps taken: "], ["Walk running"], 0),
     (["Return"], ["Walk running. fast."], [], 0),
     (["F5"], ["Walk stopped. Steps taken: ", "Cells visited: "], [], 0),
+    # The grid's menu opened by key starts on its first entry; its restart says so.
+    (["shift+F10"], ["Copy picture"], [], 0),
+    (["r"], ["Walk restarted. Walker's cell: column 0, row 0, where it starts."], [], 0),
+    # The About box is a dialog, not an alert; the test closes it.
+    (["shift+F10"], ["Copy picture"], [], 0),
+    (["a"], ["About Zorvelat", "OK push button"], ["alert"], 0),
+]
+
+# The "45" walk closes its path after 2965 steps; the grid's description then gives its period.
+PATH_CLOSED = [
+    ((), ["Zorvelat frame", "step push button"], [], 0),
+    (["F5"], ["Walk running. very fast."], [], 2965),
+    (["F5"], ["Walk stopped. "], [], 0),
+    (["shift+Tab"], ["Grid image", "Cells this angle reaches: 780 of 1560.",
+                     "The path repeats every 2964 steps; all reachable cells are visited."],
+     [], 0),
 ]
 
 # What the program itself says is in the language of its locale; Orca's own words stay
@@ -70,8 +99,15 @@ LANGUAGES = {
         ((), ["avancer"], [], 0),
         (["F10"], ["1 pas effectué. Case du marcheur : colonne 1, ligne 1."], [], 0),
         (["F5"], ["Marche en cours. très rapide."], [], 0),
-        # One step or more by then: the counts may take either form.
-        (["F5"], ["Marche arrêtée. ", " pas effectu", " sur 1 560."], [], 0),
+        # One step or more by then: the counts may take either form. A voice reads grouped
+        # digits as two numbers: none reach it.
+        (["F5"], ["Marche arrêtée. ", " pas effectu", " sur 1560."], ["1 560"], 0),
+    ],
+    "ru_RU.UTF-8": [
+        ((), ["шагнуть"], [], 0),
+        (["F10"], ["Сделан 1 шаг. Клетка путника: столбец 1, строка 1."], [], 0),
+        (["F5"], ["Движение запущено. мгновенно."], [], 0),
+        (["F5"], ["Движение остановлено. ", " из 1560."], ["1 560"], 0),
     ],
 }
 
@@ -146,6 +182,16 @@ class OrcaTest(unittest.TestCase):
     def test_walk(self):
         self.start()
         self.speak(WALK)
+        # No window manager hands the keyboard back once the About box has gone: the walk's
+        # table ends with it open.
+        self.window.key("Escape")
+        self.desktop.wait_until("the About box closed", lambda: self.program.visible_windows()
+                                == [self.window.id])
+        self.close_and_expect_clean_exit()
+
+    def test_path_closed(self):
+        self.start()
+        self.speak(PATH_CLOSED)
         self.close_and_expect_clean_exit()
 
     def test_languages(self):

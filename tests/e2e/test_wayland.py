@@ -140,7 +140,10 @@ class WaylandTest(unittest.TestCase):
         return self.control(self.pyatspi.ROLE_IMAGE, "Grid").description
 
     def wait_for_description(self, wanted):
-        self.desktop.wait_until(repr(wanted), lambda: self.grid_description() == wanted)
+        """Waits for the description to start with the figures wanted; the heading and the
+        rest follow them."""
+        self.desktop.wait_until(repr(wanted),
+                                lambda: self.grid_description().startswith(wanted + " "))
 
     def wait_for_screen(self, what, mismatch):
         """Takes pictures of the screen until mismatch(client area) returns an empty

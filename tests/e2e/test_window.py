@@ -624,27 +624,39 @@ class WindowTest(unittest.TestCase):
         self.assertNotIn("zorvelat-45-step-5.png", os.listdir(self.workdir))
         self.close_and_expect_clean_exit()
 
-    def test_save_dialog_closed_by_keys_again_and_again(self):
+    def test_dialogs_closed_by_keys_again_and_again(self):
         """A screen reader's bridge holds each key until the accessibility registry has seen
         it, then hands it on to the window it was meant for; a dialog closed by a key and
         destroyed before the registry answers for the key's release leaks that release. With
         the registry held back, as on a busy machine, the sanitizer build finds any such leak;
-        the program keeps its dialogs for its lifetime instead."""
+        the program keeps its dialogs for its lifetime instead, Qt's About Qt box too."""
         # With a home that does not exist, the program makes no folders of its own accord.
         nowhere = os.path.join(self.workdir, "nowhere")
         self.start(environment={"HOME": nowhere, "XDG_CONFIG_HOME": None})
         self.window.focus()
+
+        def open_save_dialog():
+            self.window.key("ctrl+s")
+
+        def open_about_qt():
+            self.window.key("shift+F10")
+            menu = self.wait_for_menu("Shift+F10")
+            menu.key("q")
+            self.wait_for_windows("the menu closed", lambda others: menu.id not in others)
+
         with accessibility.SlowRegistry():
-            for attempt in range(DIALOG_ROUNDS):
-                self.window.key("ctrl+s")
-                dialog_id, = self.wait_for_windows(f"the file dialog, round {attempt + 1}",
-                                                   lambda others: len(others) == 1)
-                xsession.Window(dialog_id, self.window.env).wait_for_focus()
-                self.window.key("Escape")
-                self.wait_for_windows(f"the file dialog closed, round {attempt + 1}",
-                                      lambda others: not others)
-                # There is no window manager to hand the keyboard back.
-                self.window.focus()
+            for dialog, open_dialog in (("the file dialog", open_save_dialog),
+                                        ("About Qt", open_about_qt)):
+                for attempt in range(DIALOG_ROUNDS):
+                    open_dialog()
+                    dialog_id, = self.wait_for_windows(f"{dialog}, round {attempt + 1}",
+                                                       lambda others: len(others) == 1)
+                    xsession.Window(dialog_id, self.window.env).wait_for_focus()
+                    self.window.key("Escape")
+                    self.wait_for_windows(f"{dialog} closed, round {attempt + 1}",
+                                          lambda others: not others)
+                    # There is no window manager to hand the keyboard back.
+                    self.window.focus()
         self.close_and_expect_clean_exit()
         written = sorted(os.path.relpath(os.path.join(folder, name), nowhere)
                          for folder, folders, files in os.walk(nowhere)

@@ -62,6 +62,7 @@ private slots:
     void pressAction_data();
     void pressAction();
     void setFocusActionFocusesThePanel();
+    void gridDescribesTheWalk_data();
     void gridDescribesTheWalk();
     void gridIsFoundAtItsPlace();
     void gridTakesTheFocus();
@@ -121,7 +122,9 @@ void tst_Accessibility::interfaces_data() {
     // of their own, for screen readers that read the window line by line; the notification
     // shows once run control has something to say.
     const QString figures =
-        "No steps yet. Cells visited: 0 of 1560. Walker's cell: column 0, row 0, where it starts.";
+        "No steps yet. Cells visited: 0 of 1560. Walker's cell: column 0, row 0, where it starts."
+        " Heading down and to the right. Cells this angle reaches: 780 of 1560. Angle: 45."
+        " Visibility: one cell.";
     QTest::newRow("window") << "window" << QAccessible::Window << "Zorvelat"
                             << "focusable"
                             << "";
@@ -171,6 +174,8 @@ void tst_Accessibility::interfaces() {
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(::states(iface->state()), states);
+    // Nothing is labelled by another: a group's caption names the group alone, once.
+    QVERIFY(iface->relations(QAccessible::Label).isEmpty());
     if (QAccessibleActionInterface* const actions = iface->actionInterface()) {
         QCOMPARE(
             actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()).join(u' '),
@@ -256,21 +261,49 @@ void tst_Accessibility::setFocusActionFocusesThePanel() {
     QCOMPARE(window()->focusChild(), history);
 }
 
-void tst_Accessibility::gridDescribesTheWalk() {
-    const QString start = QStringLiteral(
-        "No steps yet. Cells visited: 0 of 1560. Walker's cell: column 0, row 0, where it starts.");
-    QCOMPARE(grid()->text(QAccessible::Description), start);
-    QCOMPARE(grid()->child(0)->text(QAccessible::Name), start);
+void tst_Accessibility::gridDescribesTheWalk_data() {
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("description");
 
+    const QString at45 = QStringLiteral(" Cells this angle reaches: 780 of 1560. Angle: 45.");
+    QTest::newRow("at the start")
+        << 0
+        << "No steps yet. Cells visited: 0 of 1560. Walker's cell: column 0, row 0, where it "
+           "starts. Heading down and to the right." +
+               at45 + " Visibility: one cell.";
     // At 45: down the diagonal to (38, 38), mirrored at the right wall to (37, 39), then at
-    // the bottom wall to (36, 38). Worked out when read, so the steps need send no events.
-    for (int step = 0; step < 40; ++step) {
+    // the bottom wall to (36, 38).
+    QTest::newRow("after both bounces")
+        << 40
+        << "Steps taken: 40. Cells visited: 40 of 1560. Walker's cell: column 36, row 38. "
+           "Heading up and to the left." +
+               at45 + " Visibility: one cell.";
+    // The path closes on the step that brings back a state it had, not one before.
+    QTest::newRow("a step before the path closes")
+        << 2964
+        << "Steps taken: 2964. Cells visited: 780 of 1560. Walker's cell: column 0, row 0. "
+           "Heading up and to the left." +
+               at45 + " Visibility: one cell.";
+    QTest::newRow("the path closed")
+        << 2965
+        << "Steps taken: 2965. Cells visited: 780 of 1560. Walker's cell: column 1, row 1. "
+           "Heading down and to the right." +
+               at45 +
+               " Visibility: one cell. The path repeats every 2964 steps; all reachable cells "
+               "are visited.";
+}
+
+// Worked out when read, so the steps need send no events.
+void tst_Accessibility::gridDescribesTheWalk() {
+    QFETCH(int, steps);
+    QFETCH(QString, description);
+
+    for (int step = 0; step < steps; ++step) {
         m_form->Timer1Timer();
     }
-    const QString after40 = QStringLiteral(
-        "Steps taken: 40. Cells visited: 40 of 1560. Walker's cell: column 36, row 38.");
-    QCOMPARE(grid()->text(QAccessible::Description), after40);
-    QCOMPARE(grid()->child(0)->text(QAccessible::Name), after40);
+
+    QCOMPARE(grid()->text(QAccessible::Description), description);
+    QCOMPARE(grid()->child(0)->text(QAccessible::Name), description);
 }
 
 void tst_Accessibility::gridIsFoundAtItsPlace() {
@@ -300,30 +333,62 @@ void tst_Accessibility::runControlIsReported_data() {
     QTest::addColumn<QStringList>("presses");
     QTest::addColumn<QStringList>("expected");
 
-    const QString stoppedAfterOne = QStringLiteral(
-        "Walk stopped. Steps taken: 1. Cells visited: 1 of 1560. Walker's cell: column 1, row 1.");
+    const QString stoppedAfterOne =
+        QStringLiteral("Walk stopped. Steps taken: 1. Cells visited: 1 of 1560. Walker's cell: "
+                       "column 1, row 1. Heading down and to the right.");
+    const QString heading = QStringLiteral(" Heading down and to the right.");
     QTest::newRow("Start/Stop: running at its speed, then stopped, with the walk's figures")
         << QStringList{"start", "stop"}
         << QStringList{"Walk running. very fast.",
                        "Walk stopped. No steps yet. Cells visited: 0 of 1560. Walker's cell: "
-                       "column 0, row 0, where it starts."};
+                       "column 0, row 0, where it starts." +
+                           heading};
     QTest::newRow("a step: the steps taken and the walker's cell")
         << QStringList{"step", "F10"}
-        << QStringList{"Steps taken: 1. Walker's cell: column 1, row 1.",
-                       "Steps taken: 2. Walker's cell: column 2, row 2."};
+        << QStringList{"Steps taken: 1. Walker's cell: column 1, row 1." + heading,
+                       "Steps taken: 2. Walker's cell: column 2, row 2." + heading};
     QTest::newRow("a speed that sets the walk going says so, and Start/Stop that keeps it")
         << QStringList{"slow", "fast", "start"}
         << QStringList{"Walk running. slow.", "Walk running. slow.", "Walk running. fast."};
     QTest::newRow("a step that stops the walk says so, with the figures")
         << QStringList{"F5", "F10", "F10"}
         << QStringList{"Walk running. very fast.", stoppedAfterOne,
-                       "Steps taken: 2. Walker's cell: column 2, row 2."};
+                       "Steps taken: 2. Walker's cell: column 2, row 2." + heading};
     QTest::newRow("Start/Stop that leaves the walk stopped says so again")
         << QStringList{"F5", "F10", "F10", "F5"}
         << QStringList{"Walk running. very fast.", stoppedAfterOne,
-                       "Steps taken: 2. Walker's cell: column 2, row 2.",
+                       "Steps taken: 2. Walker's cell: column 2, row 2." + heading,
                        "Walk stopped. Steps taken: 2. Cells visited: 2 of 1560. Walker's cell: "
-                       "column 2, row 2."};
+                       "column 2, row 2." +
+                           heading};
+    // 38 steps down the diagonal, then the right wall, then the bottom one.
+    QTest::newRow("a step that bounces names the wall")
+        << QStringList{"tick37", "step", "step", "step"}
+        << QStringList{"", "Steps taken: 38. Walker's cell: column 38, row 38." + heading,
+                       "Steps taken: 39. Walker's cell: column 37, row 39. Bounced off the right "
+                       "wall. Heading down and to the left.",
+                       "Steps taken: 40. Walker's cell: column 36, row 38. Bounced off the bottom "
+                       "wall. Heading up and to the left."};
+    QTest::newRow("a restart says so, with the start cell")
+        << QStringList{"F10", "restart"}
+        << QStringList{"Steps taken: 1. Walker's cell: column 1, row 1." + heading,
+                       "Walk restarted. Walker's cell: column 0, row 0, where it starts."};
+    QTest::newRow("an angle or a view chosen tells what the next step shows")
+        << QStringList{"30", "history", "one cell"}
+        << QStringList{"Angle 30: the walker follows it from the next step.",
+                       "History: every visited cell is shown from the next step.",
+                       "One cell: only the walker's cell is shown from the next step."};
+    // The arrow keys on the focused grid move the review cell from the walker's, and stop at
+    // the walls; Home brings it back.
+    QTest::newRow("the review cell explores the picture")
+        << QStringList{"F10", "grid", "Left", "Up", "Up", "Right", "Home"}
+        << QStringList{"Steps taken: 1. Walker's cell: column 1, row 1." + heading,
+                       "Steps taken: 1. Walker's cell: column 1, row 1." + heading,
+                       "Column 0, row 1: not visited.",
+                       "Column 0, row 0: not visited.",
+                       "Column 0, row 0: not visited.",
+                       "Column 1, row 0: not visited.",
+                       "Column 1, row 1: the walker."};
     QTest::newRow("the steps of a running walk tell nothing")
         << QStringList{"very fast", "tick", "tick"}
         << QStringList{"Walk running. very fast.", "Walk running. very fast.",
@@ -340,8 +405,18 @@ void tst_Accessibility::runControlIsReported() {
 
     for (qsizetype index = 0; index < presses.size(); ++index) {
         const QString& press = presses[index];
-        if (press == QLatin1String("tick")) {
-            m_form->Timer1Timer();
+        if (press.startsWith(QLatin1String("tick"))) {
+            const int ticks = press.size() > 4 ? press.mid(4).toInt() : 1;
+            for (int tick = 0; tick < ticks; ++tick) {
+                m_form->Timer1Timer();
+            }
+        } else if (press == QLatin1String("restart")) {
+            m_form->restartWalk();
+        } else if (press == QLatin1String("grid")) {
+            m_form->setFocus(Qt::TabFocusReason);
+        } else if (press == QLatin1String("Left") || press == QLatin1String("Up") ||
+                   press == QLatin1String("Right") || press == QLatin1String("Home")) {
+            QTest::keyClick(m_form.get(), QKeySequence(press)[0].key());
         } else if (press.startsWith(u'F')) {
             QTest::keyClick(QApplication::focusWidget(), QKeySequence(press)[0].key());
         } else {
@@ -349,8 +424,11 @@ void tst_Accessibility::runControlIsReported() {
         }
         QCoreApplication::sendPostedEvents();
         QCOMPARE(notification()->text(QAccessible::Name), expected[index]);
-        QCOMPARE(::states(notification()->state()), "");
+        // Nothing said yet, nothing shown.
+        QCOMPARE(::states(notification()->state()), expected[index].isEmpty() ? "invisible" : "");
         QCOMPARE(interfaceOf("Button_start")->state().checked, m_form->Timer1->isActive());
+        QCOMPARE(interfaceOf("Button_start")->text(QAccessible::Description),
+                 m_form->Timer1->isActive() ? "running" : "stopped");
     }
 }
 

@@ -48,6 +48,18 @@ int gridFocusMarkPixels(QWidget& window) {
     return pixels;
 }
 
+// Pixels of the window's text colour on the top line of the review cell's frame around that
+// cell of a blank grid, in a picture of the window or of the grid.
+int reviewFramePixels(const QImage& shown, QPoint cell) {
+    const QImage picture = shown.convertToFormat(QImage::Format_RGB32);
+    const int cellSize = startGridArea().width() / Walker.GridCols;
+    int pixels = 0;
+    for (int x = cell.x() * cellSize; x < (cell.x() + 1) * cellSize; ++x) {
+        pixels += picture.pixel(x, cell.y() * cellSize) == rgb(clWindowText);
+    }
+    return pixels;
+}
+
 class CloseEvents : public QObject {
 public:
     int count = 0;
@@ -150,7 +162,7 @@ void tst_Keyboard::keys_data() {
                        "speed_5 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "visib_1 | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "Button_start | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0"};
-    QTest::newRow("the grid has no keys of its own; the shortcuts work there")
+    QTest::newRow("the grid's keys change nothing of the walk; the shortcuts work there")
         << QStringList{"Shift+Tab", "Space", "Return", "Down", "F10", "F5"}
         << QStringList{"grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
                        "grid | one cell, very fast, 45 | 1 5 4500 | 0 start off 0 | 0",
@@ -303,26 +315,35 @@ void tst_Keyboard::quitClosesTheWindow() {
 
 void tst_Keyboard::focusMark_data() {
     QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("focused"); // the one panel or grid that shows the mark, or none
+    QTest::addColumn<QString>("focused");   // the one panel or grid that shows the mark, or none
+    QTest::addColumn<QPoint>("reviewCell"); // framed while the grid shows its mark
 
-    QTest::newRow("start") << QStringList{} << "";
+    const QPoint start(0, 0); // the walker's cell before the first step
+    QTest::newRow("start") << QStringList{} << "" << start;
     QTest::newRow("mouse clicks") << QStringList{"click history", "click slow", "click 30",
                                                  "click grid"}
-                                  << "";
-    QTest::newRow("Tab to a panel") << QStringList{"Tab", "Tab"} << "visib_1";
+                                  << "" << start;
+    QTest::newRow("Tab to a panel") << QStringList{"Tab", "Tab"} << "visib_1" << start;
     QTest::newRow("the arrow keys move it")
-        << QStringList{"Shift+Tab", "Shift+Tab", "Down"} << "angle_3000";
+        << QStringList{"Shift+Tab", "Shift+Tab", "Down"} << "angle_3000" << start;
     QTest::newRow("a click elsewhere keeps it where the focus is")
-        << QStringList{"Tab", "Tab", "Tab", "click slow"} << "speed_5";
+        << QStringList{"Tab", "Tab", "Tab", "click slow"} << "speed_5" << start;
     QTest::newRow("gone when the focus leaves the panels")
-        << QStringList{"Tab", "Tab", "Shift+Tab"} << "";
-    QTest::newRow("on the grid, the last tab stop") << QStringList{"Shift+Tab"} << "grid";
-    QTest::newRow("gone when the focus leaves the grid") << QStringList{"Shift+Tab", "Tab"} << "";
+        << QStringList{"Tab", "Tab", "Shift+Tab"} << "" << start;
+    QTest::newRow("on the grid, the last tab stop, with the review cell on the walker")
+        << QStringList{"Shift+Tab"} << "grid" << start;
+    QTest::newRow("the arrow keys move the review cell, and stop at the walls")
+        << QStringList{"Shift+Tab", "Right", "Right", "Down", "Up", "Up"} << "grid" << QPoint(2, 0);
+    QTest::newRow("Home takes the review cell back to the walker")
+        << QStringList{"Shift+Tab", "Down", "Right", "Home"} << "grid" << start;
+    QTest::newRow("gone when the focus leaves the grid")
+        << QStringList{"Shift+Tab", "Down", "Tab"} << "" << QPoint(0, 1);
 }
 
 void tst_Keyboard::focusMark() {
     QFETCH(QStringList, keys);
     QFETCH(QString, focused);
+    QFETCH(QPoint, reviewCell);
     for (const QString& key : keys) {
         press(key);
     }
@@ -336,11 +357,17 @@ void tst_Keyboard::focusMark() {
         }
     }
     const int gridMarks = gridFocusMarkPixels(*m_form);
+    const int reviewMarks = reviewFramePixels(m_form->grab().toImage(), reviewCell);
+    QCOMPARE(m_form->reviewCell(), reviewCell);
     if (focused == QLatin1String("grid")) {
         QVERIFY2(gridMarks > 100, "the grid shows no focus mark");
+        QVERIFY2(reviewMarks > 8, "the review cell is not framed");
     } else {
         QCOMPARE(gridMarks, 0);
+        QCOMPARE(reviewMarks, 0);
     }
+    // Never in the grid's picture.
+    QCOMPARE(reviewFramePixels(m_form->gridPicture(), reviewCell), 0);
 }
 
 void tst_Keyboard::focusMarkIsWideAndStandsOut_data() {

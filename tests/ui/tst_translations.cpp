@@ -476,36 +476,44 @@ void tst_Translations::pluralForms() {
 void tst_Translations::numbersAsTheLocaleWritesThem_data() {
     QTest::addColumn<QString>("locale"); // empty: the suite's own, the C locale
     QTest::addColumn<QString>("cells");  // the walk's figures, with no translation installed
+    QTest::addColumn<QString>("spokenCells");
     QTest::addColumn<QStringList>("angles");
 
     const QStringList point{"45", "30", "19.47", "14.48"};
     const QStringList comma{"45", "30", "19,47", "14,48"};
+    // Spoken, every locale's numbers lose their grouping, which voices misread.
+    const QString spoken = "Cells visited: 1160 of 1560";
     QTest::newRow("C") << ""
-                       << "Cells visited: 1160 of 1560" << point;
+                       << "Cells visited: 1160 of 1560" << spoken << point;
     QTest::newRow("en_US") << "en_US"
-                           << "Cells visited: 1,160 of 1,560" << point;
+                           << "Cells visited: 1,160 of 1,560" << spoken << point;
     QTest::newRow("de_DE") << "de_DE"
-                           << "Cells visited: 1.160 of 1.560" << comma;
+                           << "Cells visited: 1.160 of 1.560" << spoken << comma;
     QTest::newRow("de_CH") << "de_CH"
-                           << "Cells visited: 1’160 of 1’560" << point;
+                           << "Cells visited: 1’160 of 1’560" << spoken << point;
     QTest::newRow("fr_FR") << "fr_FR"
-                           << "Cells visited: 1\u202f160 of 1\u202f560" << comma;
-    QTest::newRow("pl_PL, no grouping of four digits") << "pl_PL"
-                                                       << "Cells visited: 1160 of 1560" << comma;
+                           << "Cells visited: 1\u202f160 of 1\u202f560" << spoken << comma;
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "Cells visited: 1\u00a0160 of 1\u00a0560" << spoken << comma;
+    QTest::newRow("pl_PL, no grouping of four digits")
+        << "pl_PL"
+        << "Cells visited: 1160 of 1560" << spoken << comma;
     QTest::newRow("ja_JP") << "ja_JP"
-                           << "Cells visited: 1,160 of 1,560" << point;
+                           << "Cells visited: 1,160 of 1,560" << spoken << point;
 }
 
 // The window's angles and the walk's counts; the messages' language is another matter.
 void tst_Translations::numbersAsTheLocaleWritesThem() {
     QFETCH(QString, locale);
     QFETCH(QString, cells);
+    QFETCH(QString, spokenCells);
     QFETCH(QStringList, angles);
 
     if (!locale.isEmpty()) {
         QLocale::setDefault(QLocale(locale));
     }
     QCOMPARE(walkFiguresText(figures(300, 1160)).section(u'\n', 1, 1), cells);
+    QCOMPARE(walkFiguresLines(figures(300, 1160), Numbers::Spoken).cells, spokenCells);
     const auto mainWindow = makeMainWindow();
     const TForm1& form = *mainWindow;
     QCOMPARE((QStringList{form.angle_4500->Caption(), form.angle_3000->Caption(),

@@ -138,32 +138,6 @@ und -style STIL; siehe zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
-            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Noch keine Schritte</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Zelle des Wanderers: Spalte %1, Zeile %2, wo er beginnt</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>Zurückgelegt: %1 Schritt</numerusform>
-            <numerusform>Zurückgelegt: %1 Schritte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Zelle des Wanderers: Spalte %1, Zeile %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>Bild &amp;kopieren</translation>
@@ -196,9 +170,40 @@ und -style STIL; siehe zorvelat(1).</translation>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat zeigt einen Wanderer, der ein Raster aus Zellen wie ein Lichtstrahl durchquert und an den vier Wänden gespiegelt wird, und jede Zelle, die er besucht hat.&lt;/p&gt;&lt;p&gt;Veröffentlicht unter der MIT-Lizenz.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
+            <numerusform>Besuchte Zellen: %1 von %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Noch keine Schritte</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Zelle des Wanderers: Spalte %1, Zeile %2, wo er beginnt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>Zurückgelegt: %1 Schritt</numerusform>
+            <numerusform>Zurückgelegt: %1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Zelle des Wanderers: Spalte %1, Zeile %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-schritt-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Das Bild konnte nicht vollständig geschrieben werden. Der Datenträger ist vielleicht voll.</translation>
@@ -224,12 +229,82 @@ und -style STIL; siehe zorvelat(1).</translation>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 gibt es schon.
+        <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Das Bild konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Unterwegs nach rechts unten</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Unterwegs nach links unten</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Unterwegs nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Unterwegs nach links oben</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Von der oberen und der linken Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Von der oberen und der rechten Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Von der unteren und der linken Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Von der unteren und der rechten Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Von der linken Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Von der oberen Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Von der rechten Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Von der unteren Wand abgeprallt</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Spalte %1, Zeile %2: der Wanderer</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Spalte %1, Zeile %2: besucht</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Spalte %1, Zeile %2: nicht besucht</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>Der Weg wiederholt sich nach je %1 Schritt; alle erreichbaren Zellen sind besucht</numerusform>
+            <numerusform>Der Weg wiederholt sich alle %1 Schritte; alle erreichbaren Zellen sind besucht</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -271,7 +346,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Anzeige</translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>one cell</source>
@@ -310,6 +385,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Raster</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Wanderung läuft</translation>
     </message>
@@ -317,9 +400,29 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Walk stopped</source>
         <translation>Wanderung angehalten</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Wanderung neu begonnen</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Winkel %1: der Wanderer folgt ihm ab dem nächsten Schritt</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Verlauf: ab dem nächsten Schritt wird jede besuchte Zelle gezeigt</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Eine Zelle: ab dem nächsten Schritt wird nur die Zelle des Wanderers gezeigt</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Zellen, die dieser Winkel erreicht: %1 von %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -328,10 +431,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Richtung: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Zellen, die dieser Winkel erreicht: %1 von %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -356,11 +455,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
-        <translation>Zorvelat zeigt das Reflexionsgesetz bei der Arbeit. Ein Wanderer durchquert ein Feld aus 39 mal 40 Zellen, eine Zelle nach der anderen, und wann immer sein nächster Schritt das Feld verlassen würde, wird er an der Wand gespiegelt, wie ein Lichtstrahl zwischen Spiegeln oder eine Kugel auf dem Billardtisch: Er verlässt jede Wand in dem Winkel, in dem er sie getroffen hat.</translation>
+        <translation>Zorvelat zeigt das Reflexionsgesetz in Aktion. Ein Wanderer durchquert ein Feld aus 39 mal 40 Zellen, eine Zelle nach der anderen, und wann immer sein nächster Schritt das Feld verlassen würde, wird er an der Wand gespiegelt, wie ein Lichtstrahl zwischen Spiegeln oder eine Kugel auf dem Billardtisch: Er verlässt jede Wand in dem Winkel, in dem er sie getroffen hat.</translation>
     </message>
     <message>
         <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
-        <translation>Wählen Sie, wie steil der Weg ist, und sehen Sie zu, wie die Steilheit und die Größe des Feldes bestimmen, wohin der Wanderer geht. Manche Wege schließen sich nach wenigen Abprallern, andere führen umher, bis sie den größten Teil des Feldes durchquert haben, und der Verlauf des Wanderers zeigt, welche Zellen ein Weg nie erreicht: Der steilste trifft nur die Hälfte von ihnen.</translation>
+        <translation>Wählen Sie, wie steil der Weg ist, und sehen Sie zu, wie die Steilheit und die Größe des Feldes bestimmen, wohin der Wanderer geht. Manche Wege schließen sich nach wenigen Abprallern, andere irren umher, bis sie den größten Teil des Feldes durchquert haben, und der Verlauf des Wanderers zeigt, welche Zellen ein Weg nie erreicht: Der steilste trifft nur die Hälfte von ihnen.</translation>
     </message>
     <message>
         <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>
@@ -716,9 +815,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der Stil der Bedienelemente.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Eigene Optionen, die Qt nicht kennt, übergeht Qt; das Programm nimmt keine Argumente und keine Optionen mit zwei Bindestrichen außer seinen eigenen an und sagt das, sobald Qt gestartet ist.</translation>
+        <translation>Optionen mit einem Bindestrich, die Qt nicht kennt, übergeht Qt wortlos. Argumente und Optionen mit zwei Bindestrichen außer seinen eigenen weist das Programm mit einer Meldung zurück, sobald Qt gestartet ist.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>
@@ -746,7 +845,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No window system could be started (no display, or an unknown or unusable platform), the window cannot be drawn at the scale that the environment sets, or the help or the version could not be written. One line on standard error says which.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Kein Fenstersystem konnte gestartet werden (keine Anzeige oder eine unbekannte oder unbrauchbare Plattform), das Fenster kann in der Skalierung, die die Umgebung setzt, nicht gezeichnet werden, oder die Hilfe oder die Version konnte nicht geschrieben werden.  Eine Zeile in der Standardfehlerausgabe sagt, was davon.</translation>
+        <translation>Kein Fenstersystem konnte gestartet werden (keine Anzeige oder eine unbekannte oder unbrauchbare Plattform), das Fenster kann in der Skalierung, die die Umgebung setzt, nicht gezeichnet werden, oder die Hilfe oder die Version konnte nicht geschrieben werden.  Eine Zeile in der Standardfehlerausgabe nennt den Grund.</translation>
     </message>
     <message>
         <source>B&lt;2&gt;</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
-        <translation>Observe a un caminante rebotar como un rayo de luz entre cuatro paredes de espejo.</translation>
+        <translation>Observar a un caminante rebotar como un rayo de luz entre cuatro paredes de espejo.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -138,32 +138,6 @@ y -style ESTILO; consulte zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>%1 celda visitada de %2</numerusform>
-            <numerusform>%1 celdas visitadas de %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Aún no hay pasos</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Celda del caminante: columna %1, fila %2, donde empieza</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>%1 paso dado</numerusform>
-            <numerusform>%1 pasos dados</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Celda del caminante: columna %1, fila %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar la imagen</translation>
@@ -196,9 +170,40 @@ y -style ESTILO; consulte zorvelat(1).</translation>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat muestra a un caminante que cruza una cuadrícula de celdas como un rayo de luz, reflejado en las cuatro paredes, y cada celda que ha visitado.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>%1 celda visitada de %2</numerusform>
+            <numerusform>%1 celdas visitadas de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Aún no hay pasos</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Celda del caminante: columna %1, fila %2, donde empieza</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>%1 paso dado</numerusform>
+            <numerusform>%1 pasos dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Celda del caminante: columna %1, fila %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-paso-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>No se pudo escribir la imagen completa. Puede que el disco esté lleno.</translation>
@@ -230,6 +235,76 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be printed.</source>
         <translation>No se pudo imprimir la imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Rumbo abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Rumbo abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Rumbo arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Rumbo arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Ha rebotado en las paredes superior e izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Ha rebotado en las paredes superior y derecha</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Ha rebotado en las paredes inferior e izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Ha rebotado en las paredes inferior y derecha</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Ha rebotado en la pared izquierda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Ha rebotado en la pared superior</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Ha rebotado en la pared derecha</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Ha rebotado en la pared inferior</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Columna %1, fila %2: el caminante</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Columna %1, fila %2: visitada</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Columna %1, fila %2: no visitada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>El camino se repite cada %1 paso; todas las celdas alcanzables están visitadas</numerusform>
+            <numerusform>El camino se repite cada %1 pasos; todas las celdas alcanzables están visitadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -310,6 +385,14 @@ Do you want to replace it?</source>
         <translation>Cuadrícula</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenido</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Recorrido en marcha</translation>
     </message>
@@ -317,9 +400,29 @@ Do you want to replace it?</source>
         <source>Walk stopped</source>
         <translation>Recorrido detenido</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Recorrido reiniciado</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Ángulo %1: el caminante lo sigue desde el siguiente paso</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Historial: desde el siguiente paso se muestra cada celda visitada</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Una celda: desde el siguiente paso solo se muestra la celda del caminante</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Celdas que alcanza este ángulo: %1 de %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -328,10 +431,6 @@ Do you want to replace it?</source>
     <message>
         <source>Heading: %1</source>
         <translation>Dirección: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Celdas que alcanza este ángulo: %1 de %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -356,7 +455,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
-        <translation>Zorvelat muestra la ley de la reflexión en acción. Un caminante cruza un campo de 39 por 40 celdas, una celda cada vez, y siempre que su siguiente paso lo sacaría del campo, se refleja en la pared, como un rayo de luz entre espejos o una bola en una mesa de billar: sale de cada pared con el mismo ángulo con el que llegó.</translation>
+        <translation>Zorvelat muestra la ley de la reflexión en acción. Un caminante cruza un campo de 39 por 40 celdas, una celda cada vez, y cada vez que su siguiente paso lo sacaría del campo, se refleja en la pared, como un rayo de luz entre espejos o una bola en una mesa de billar: sale de cada pared con el mismo ángulo con el que llegó.</translation>
     </message>
     <message>
         <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
@@ -716,9 +815,9 @@ Do you want to replace it?</source>
         <translation>El estilo de los controles.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt pasa por alto las opciones propias que no conoce; el programa no acepta argumentos ni opciones de dos guiones salvo las suyas, y lo dice en cuanto Qt ha arrancado.</translation>
+        <translation>Qt pasa por alto sin avisar las opciones de un guion que no conoce. El programa rechaza con un mensaje cualquier argumento y cualquier opción de dos guiones que no sea suya, una vez iniciado Qt.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

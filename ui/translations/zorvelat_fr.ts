@@ -138,32 +138,6 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>%1 case visitée sur %2</numerusform>
-            <numerusform>%1 cases visitées sur %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Aucun pas pour l’instant</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2, son point de départ</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>%1 pas effectué</numerusform>
-            <numerusform>%1 pas effectués</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copier l’image</translation>
@@ -196,9 +170,40 @@ et -style STYLE&#xa0;; voir zorvelat(1).</translation>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat montre un marcheur qui traverse une grille de cases comme un rayon de lumière, réfléchi par les quatre murs, et chaque case qu’il a visitée.&lt;/p&gt;&lt;p&gt;Publié sous la licence MIT.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>%1 case visitée sur %2</numerusform>
+            <numerusform>%1 cases visitées sur %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Aucun pas pour l’instant</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2, son point de départ</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>%1 pas effectué</numerusform>
+            <numerusform>%1 pas effectués</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Case du marcheur&#xa0;: colonne %1, ligne %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-pas-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>L’image n’a pas pu être écrite en entier. Le disque est peut-être plein.</translation>
@@ -230,6 +235,76 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>L’image n’a pas pu être imprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>En direction du bas et de la droite</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>En direction du bas et de la gauche</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>En direction du haut et de la droite</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>En direction du haut et de la gauche</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>A rebondi sur les murs du haut et de gauche</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>A rebondi sur les murs du haut et de droite</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>A rebondi sur les murs du bas et de gauche</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>A rebondi sur les murs du bas et de droite</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>A rebondi sur le mur de gauche</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>A rebondi sur le mur du haut</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>A rebondi sur le mur de droite</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>A rebondi sur le mur du bas</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Colonne %1, ligne %2&#xa0;: le marcheur</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Colonne %1, ligne %2&#xa0;: visitée</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Colonne %1, ligne %2&#xa0;: pas visitée</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>Le chemin se répète tous les %1 pas&#xa0;; toutes les cases atteignables sont visitées</numerusform>
+            <numerusform>Le chemin se répète tous les %1 pas&#xa0;; toutes les cases atteignables sont visitées</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -310,6 +385,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Grille</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêtée</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Marche en cours</translation>
     </message>
@@ -317,9 +400,29 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Walk stopped</source>
         <translation>Marche arrêtée</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Marche recommencée</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Angle %1&#xa0;: le marcheur le suit dès le prochain pas</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Historique&#xa0;: chaque case visitée est montrée dès le prochain pas</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Une case&#xa0;: seule la case du marcheur est montrée dès le prochain pas</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Cases atteintes sous cet angle&#xa0;: %1 sur %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -328,10 +431,6 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Direction&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Cases atteintes sous cet angle&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -716,9 +815,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Le style des éléments d’interface.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt ignore celles de ses propres options qu’il ne connaît pas&#xa0;; le programme n’accepte ni argument ni option à deux tirets autres que les siennes, et le dit dès que Qt a démarré.</translation>
+        <translation>Qt ignore sans rien dire les options à un tiret qu’il ne connaît pas. Le programme refuse par un message tout argument et toute option à deux tirets autre que les siennes, une fois Qt démarré.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>
@@ -757,7 +856,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The command line was wrong: an unknown option or an argument.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>La ligne de commande était fausse&#xa0;: une option inconnue ou un argument.</translation>
+        <translation>La ligne de commande était incorrecte&#xa0;: une option inconnue ou un argument.</translation>
     </message>
     <message>
         <source>With B&lt;--render&gt; or B&lt;--figures&gt;, 1 means that the picture or the figures could not be written, and 2 a value, an option or a window-system option that they do not take; one line on standard error names it.</source>
@@ -834,7 +933,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>How numbers are written, the first of them that is set: the angles&apos; decimal separator and the grouping of the counts.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>L’écriture des nombres, la première de ces variables qui est définie&#xa0;: le séparateur décimal des angles et le groupement des chiffres des nombres.</translation>
+        <translation>L’écriture des nombres, la première de ces variables qui est définie&#xa0;: le séparateur décimal des angles et le séparateur des milliers.</translation>
     </message>
     <message>
         <source>B&lt;LANGUAGE&gt;</source>

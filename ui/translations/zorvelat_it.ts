@@ -138,6 +138,38 @@ e -style STILE; vedere zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copia l’immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Salva l’immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Print picture…</source>
+        <translation>Stam&amp;pa l’immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart the walk</source>
+        <translation>&amp;Ricomincia la camminata</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvelat</source>
+        <translation>I&amp;nformazioni su Zorvelat</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Informazioni su &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Zorvelat</source>
+        <translation>Informazioni su Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat mostra un camminatore che attraversa una griglia di celle come un raggio di luce, riflesso dalle quattro pareti, e ogni cella che ha visitato.&lt;/p&gt;&lt;p&gt;Distribuito con la licenza MIT.&lt;/p&gt;</translation>
+    </message>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
         <translation>
@@ -164,41 +196,14 @@ e -style STILE; vedere zorvelat(1).</translation>
         <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Cella del camminatore: colonna %1, riga %2</translation>
     </message>
-    <message>
-        <source>&amp;Copy picture</source>
-        <translation>&amp;Copia l’immagine</translation>
-    </message>
-    <message>
-        <source>&amp;Save picture…</source>
-        <translation>&amp;Salva l’immagine…</translation>
-    </message>
-    <message>
-        <source>&amp;Print picture…</source>
-        <translation>Stam&amp;pa l’immagine…</translation>
-    </message>
-    <message>
-        <source>&amp;Restart the walk</source>
-        <translation>&amp;Ricomincia il percorso</translation>
-    </message>
-    <message>
-        <source>&amp;About Zorvelat</source>
-        <translation>I&amp;nformazioni su Zorvelat</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>Informazioni su &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About Zorvelat</source>
-        <translation>Informazioni su Zorvelat</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat mostra un camminatore che attraversa una griglia di celle come un raggio di luce, riflesso dalle quattro pareti, e ogni cella che ha visitato.&lt;/p&gt;&lt;p&gt;Distribuito con la licenza MIT.&lt;/p&gt;</translation>
-    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-passo-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Impossibile scrivere l’immagine per intero. Il disco potrebbe essere pieno.</translation>
@@ -233,6 +238,76 @@ Sostituirlo?</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Diretto in basso a destra</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Diretto in basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Diretto in alto a destra</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Diretto in alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Rimbalzato sulle pareti in alto e a sinistra</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Rimbalzato sulle pareti in alto e a destra</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Rimbalzato sulle pareti in basso e a sinistra</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Rimbalzato sulle pareti in basso e a destra</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Rimbalzato sulla parete sinistra</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Rimbalzato sulla parete in alto</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Rimbalzato sulla parete destra</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Rimbalzato sulla parete in basso</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Colonna %1, riga %2: il camminatore</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Colonna %1, riga %2: visitata</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Colonna %1, riga %2: non visitata</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>Il percorso si ripete ogni %1 passo; tutte le celle raggiungibili sono visitate</numerusform>
+            <numerusform>Il percorso si ripete ogni %1 passi; tutte le celle raggiungibili sono visitate</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StartupFailure</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -263,11 +338,11 @@ Sostituirlo?</translation>
     <name>TForm1</name>
     <message>
         <source>step</source>
-        <translation>avanzare</translation>
+        <translation>avanza</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>avviare</translation>
+        <translation>avvia</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -279,7 +354,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>history</source>
-        <translation>cronologia</translation>
+        <translation>traccia</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -303,23 +378,51 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>fermare</translation>
+        <translation>ferma</translation>
     </message>
     <message>
         <source>Grid</source>
         <translation>Griglia</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>in corso</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>ferma</translation>
+    </message>
+    <message>
         <source>Walk running</source>
-        <translation>Percorso in corso</translation>
+        <translation>Camminata in corso</translation>
     </message>
     <message>
         <source>Walk stopped</source>
-        <translation>Percorso fermato</translation>
+        <translation>Camminata fermata</translation>
+    </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Camminata ricominciata</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Angolo %1: il camminatore lo segue dal prossimo passo</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Traccia: dal prossimo passo si vede ogni cella visitata</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Una cella: dal prossimo passo si vede solo la cella del camminatore</translation>
     </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Celle raggiunte con questo angolo: %1 su %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -328,10 +431,6 @@ Sostituirlo?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Direzione: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Celle raggiunte con questo angolo: %1 su %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -360,7 +459,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
-        <translation>Scegli quanto è ripido il percorso e osserva come la pendenza e la grandezza del campo decidono dove va il camminatore. Alcuni percorsi si richiudono su sé stessi dopo pochi rimbalzi, altri vagano finché non hanno attraversato quasi tutto il campo, e la cronologia del camminatore mostra quali celle un percorso non raggiunge mai: il più ripido ne tocca solo la metà.</translation>
+        <translation>Scegli quanto è ripido il percorso e osserva come la pendenza e la grandezza del campo decidono dove va il camminatore. Alcuni percorsi si richiudono su sé stessi dopo pochi rimbalzi, altri vagano finché non hanno attraversato quasi tutto il campo, e la traccia del camminatore mostra quali celle un percorso non raggiunge mai: il più ripido ne tocca solo la metà.</translation>
     </message>
     <message>
         <source>Four angles: one row for every 1, 2, 3 or 4 columns</source>
@@ -412,7 +511,7 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The walker’s history after a few hundred steps at the “30” angle</source>
-        <translation>La cronologia del camminatore dopo qualche centinaio di passi con l’angolo «30»</translation>
+        <translation>La traccia del camminatore dopo qualche centinaio di passi con l’angolo «30»</translation>
     </message>
     <message>
         <source>The first release: the walker on a grid of 39 by 40 cells with four angles, three speeds and two views, a picture of the grid to copy or save, and the program in eleven languages.</source>
@@ -488,7 +587,7 @@ Sostituirlo?</translation>
     <message>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Il pulsante B&lt;avanzare&gt; fa un passo; il pulsante B&lt;avviare&gt;/B&lt;fermare&gt; avvia il percorso o lo ferma.  I pannelli delle opzioni scelgono che cosa si vede (solo la cella del camminatore, o ogni cella che ha visitato), la velocità (un passo ogni 1000, 50 o 5 millisecondi) e l’angolo (una riga ogni 1, 2, 3 o 4 colonne).  Un clic destro sulla griglia, il tasto Menu o Maiusc+F10 apre il menu della griglia: copiare l’immagine della griglia, salvarla come file PNG, ricominciare il percorso o mostrare la versione.  Chiudere la finestra termina il programma; tra un’esecuzione e l’altra non si conserva nulla.</translation>
+        <translation>Il pulsante B&lt;avanza&gt; fa un passo; il pulsante B&lt;avvia&gt;/B&lt;ferma&gt; avvia il percorso o lo ferma.  I pannelli delle opzioni scelgono che cosa si vede (solo la cella del camminatore, o ogni cella che ha visitato), la velocità (un passo ogni 1000, 50 o 5 millisecondi) e l’angolo (una riga ogni 1, 2, 3 o 4 colonne).  Un clic destro sulla griglia, il tasto Menu o Maiusc+F10 apre il menu della griglia: copiare l’immagine della griglia, salvarla come file PNG, ricominciare il percorso o mostrare la versione.  Chiudere la finestra termina il programma; tra un’esecuzione e l’altra non si conserva nulla.</translation>
     </message>
     <message>
         <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
@@ -716,9 +815,9 @@ Sostituirlo?</translation>
         <translation>Lo stile dei controlli.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt ignora le proprie opzioni che non conosce; il programma non accetta argomenti né opzioni con due trattini oltre alle sue, e lo dice appena Qt è partito.</translation>
+        <translation>Qt ignora senza avvisare le opzioni con un trattino che non conosce. Il programma rifiuta con un messaggio ogni argomento e ogni opzione con due trattini che non sia sua, una volta avviato Qt.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

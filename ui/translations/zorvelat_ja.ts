@@ -138,30 +138,6 @@ and -style STYLE; see zorvelat(1).</source>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>訪れたマス: %2 マス中 %1 マス</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>まだ 1 歩も進んでいません</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>ウォーカーのマス: %1 列、%2 行 (出発点)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>進んだ歩数: %1 歩</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>ウォーカーのマス: %1 列、%2 行</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>画像をコピー(&amp;C)</translation>
@@ -194,9 +170,38 @@ and -style STYLE; see zorvelat(1).</source>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat は、光線のようにマス目を横切り、4 つの壁で反射するウォーカーと、それが訪れたすべてのマスを表示します。&lt;/p&gt;&lt;p&gt;MIT ライセンスで公開されています。&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>訪れたマス: %2 マス中 %1 マス</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>まだ 1 歩も進んでいません</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>ウォーカーのマス: %1 列目、%2 行目 (出発点)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>進んだ歩数: %1 歩</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>ウォーカーのマス: %1 列目、%2 行目</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-%2歩</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>画像をすべて書き込めませんでした。ディスクがいっぱいかもしれません。</translation>
@@ -228,6 +233,75 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be printed.</source>
         <translation>画像を印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>右下へ進行中</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>左下へ進行中</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>右上へ進行中</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>左上へ進行中</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>上の壁と左の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>上の壁と右の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>下の壁と左の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>下の壁と右の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>左の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>上の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>右の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>下の壁で跳ね返りました</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>%1 列目、%2 行目: ウォーカー</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>%1 列目、%2 行目: 訪問済み</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>%1 列目、%2 行目: 未訪問</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>経路は %1 歩ごとに繰り返します。到達できるマスはすべて訪問済みです</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -308,6 +382,14 @@ Do you want to replace it?</source>
         <translation>マス目</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止中</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>歩行中</translation>
     </message>
@@ -315,9 +397,29 @@ Do you want to replace it?</source>
         <source>Walk stopped</source>
         <translation>歩行停止</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>歩行をやり直しました</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>角度 %1: 次の歩からウォーカーはこの角度で進みます</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>履歴: 次の歩から訪問したマスをすべて表示します</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>1 マス: 次の歩からウォーカーのマスだけを表示します</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>この角度で届くマス: %2 マス中 %1 マス</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -326,10 +428,6 @@ Do you want to replace it?</source>
     <message>
         <source>Heading: %1</source>
         <translation>向き: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>この角度で届くマス: %2 マス中 %1 マス</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -714,9 +812,9 @@ Do you want to replace it?</source>
         <translation>ウィジェットのスタイル。</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt は自分の知らない Qt のオプションを無視します。このプログラムは引数を受け付けず、2 つのダッシュで始まるオプションも自分のもの以外は受け付けません。そのことは Qt が起動したところで知らせます。</translation>
+        <translation>Qt は、自分の知らないハイフン 1 つのオプションを何も知らせずに無視します。プログラムは、引数と、自身のもの以外のハイフン 2 つのオプションを、Qt の起動後にメッセージを出して拒否します。</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

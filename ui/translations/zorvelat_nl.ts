@@ -138,32 +138,6 @@ en -style STIJL; zie zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>Bezochte cellen: %1 van %2</numerusform>
-            <numerusform>Bezochte cellen: %1 van %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Nog geen stappen</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Cel van de wandelaar: kolom %1, rij %2, waar hij begint</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>%1 stap gezet</numerusform>
-            <numerusform>%1 stappen gezet</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Cel van de wandelaar: kolom %1, rij %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>Afbeelding &amp;kopiëren</translation>
@@ -196,9 +170,40 @@ en -style STIJL; zie zorvelat(1).</translation>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat toont een wandelaar die als een lichtstraal een raster van cellen doorkruist, gespiegeld aan de vier wanden, en elke cel die hij heeft bezocht.&lt;/p&gt;&lt;p&gt;Uitgegeven onder de MIT-licentie.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>Bezochte cellen: %1 van %2</numerusform>
+            <numerusform>Bezochte cellen: %1 van %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Nog geen stappen</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Cel van de wandelaar: kolom %1, rij %2, waar hij begint</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>%1 stap gezet</numerusform>
+            <numerusform>%1 stappen gezet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Cel van de wandelaar: kolom %1, rij %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-stap-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>De afbeelding kon niet volledig worden geschreven. Misschien is de schijf vol.</translation>
@@ -233,6 +238,76 @@ Wilt u het vervangen?</translation>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Op weg naar rechtsonder</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Op weg naar linksonder</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Op weg naar rechtsboven</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Op weg naar linksboven</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Teruggekaatst tegen de bovenste en de linkermuur</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Teruggekaatst tegen de bovenste en de rechtermuur</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Teruggekaatst tegen de onderste en de linkermuur</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Teruggekaatst tegen de onderste en de rechtermuur</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Teruggekaatst tegen de linkermuur</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Teruggekaatst tegen de bovenste muur</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Teruggekaatst tegen de rechtermuur</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Teruggekaatst tegen de onderste muur</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Kolom %1, rij %2: de wandelaar</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Kolom %1, rij %2: bezocht</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Kolom %1, rij %2: niet bezocht</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>Het pad herhaalt zich na elke %1 stap; alle bereikbare cellen zijn bezocht</numerusform>
+            <numerusform>Het pad herhaalt zich na elke %1 stappen; alle bereikbare cellen zijn bezocht</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StartupFailure</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -263,11 +338,11 @@ Wilt u het vervangen?</translation>
     <name>TForm1</name>
     <message>
         <source>step</source>
-        <translation>stappen</translation>
+        <translation>stap</translation>
     </message>
     <message>
         <source>start</source>
-        <translation>starten</translation>
+        <translation>start</translation>
     </message>
     <message>
         <source>Visibility</source>
@@ -303,11 +378,19 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation>stoppen</translation>
+        <translation>stop</translation>
     </message>
     <message>
         <source>Grid</source>
         <translation>Raster</translation>
+    </message>
+    <message>
+        <source>running</source>
+        <translation>loopt</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
     </message>
     <message>
         <source>Walk running</source>
@@ -317,9 +400,29 @@ Wilt u het vervangen?</translation>
         <source>Walk stopped</source>
         <translation>Wandeling gestopt</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Wandeling opnieuw begonnen</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Hoek %1: de wandelaar volgt hem vanaf de volgende stap</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Spoor: vanaf de volgende stap is elke bezochte cel te zien</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Eén cel: vanaf de volgende stap is alleen de cel van de wandelaar te zien</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Cellen die deze hoek bereikt: %1 van %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -328,10 +431,6 @@ Wilt u het vervangen?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Richting: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Cellen die deze hoek bereikt: %1 van %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -356,7 +455,7 @@ Wilt u het vervangen?</translation>
     </message>
     <message>
         <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
-        <translation>Zorvelat laat de wet van de terugkaatsing aan het werk zien. Een wandelaar doorkruist een veld van 39 bij 40 cellen, één cel tegelijk, en telkens wanneer zijn volgende stap het veld zou verlaten, wordt hij aan de wand gespiegeld, als een lichtstraal tussen spiegels of een bal op een biljarttafel: hij verlaat elke wand onder de hoek waaronder hij aankwam.</translation>
+        <translation>Zorvelat laat de wet van de terugkaatsing in actie zien. Een wandelaar doorkruist een veld van 39 bij 40 cellen, één cel tegelijk, en telkens wanneer zijn volgende stap het veld zou verlaten, wordt hij aan de wand gespiegeld, als een lichtstraal tussen spiegels of een bal op een biljarttafel: hij verlaat elke wand onder de hoek waaronder hij aankwam.</translation>
     </message>
     <message>
         <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
@@ -488,7 +587,7 @@ Wilt u het vervangen?</translation>
     <message>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>De knop B&lt;stappen&gt; zet één stap; de knop B&lt;starten&gt;/B&lt;stoppen&gt; zet de wandeling in gang of houdt haar aan.  De optiepanelen kiezen wat er getoond wordt (alleen de cel van de wandelaar, of elke cel die hij heeft bezocht), de snelheid (één stap per 1000, 50 of 5 milliseconden) en de hoek (één rij per 1, 2, 3 of 4 kolommen).  Een rechtsklik op het raster, de Menutoets of Shift+F10 opent het menu van het raster: de afbeelding van het raster kopiëren, haar als PNG-bestand opslaan, de wandeling opnieuw beginnen of de versie tonen.  Het venster sluiten beëindigt het programma; er wordt niets bewaard tussen twee keer starten.</translation>
+        <translation>De knop B&lt;stap&gt; zet één stap; de knop B&lt;start&gt;/B&lt;stop&gt; zet de wandeling in gang of stopt haar.  De optiepanelen kiezen wat er getoond wordt (alleen de cel van de wandelaar, of elke cel die hij heeft bezocht), de snelheid (één stap per 1000, 50 of 5 milliseconden) en de hoek (één rij per 1, 2, 3 of 4 kolommen).  Een rechtsklik op het raster, de Menutoets of Shift+F10 opent het menu van het raster: de afbeelding van het raster kopiëren, haar als PNG-bestand opslaan, de wandeling opnieuw beginnen of de versie tonen.  Het venster sluiten beëindigt het programma; er wordt niets bewaard tussen twee keer starten.</translation>
     </message>
     <message>
         <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
@@ -716,9 +815,9 @@ Wilt u het vervangen?</translation>
         <translation>De stijl van de bedieningselementen.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Eigen opties die Qt niet kent slaat Qt over; het programma neemt geen argumenten en geen opties met twee streepjes aan behalve de eigen, en zegt dat zodra Qt gestart is.</translation>
+        <translation>Opties met één streepje die Qt niet kent, slaat Qt zonder melding over. Het programma weigert met een melding elk argument en elke optie met twee streepjes behalve zijn eigen, zodra Qt is gestart.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

@@ -138,34 +138,6 @@ i -style STYL; zobacz zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>Odwiedzono %1 komórkę z %2</numerusform>
-            <numerusform>Odwiedzono %1 komórki z %2</numerusform>
-            <numerusform>Odwiedzono %1 komórek z %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Jeszcze ani jednego kroku</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Komórka wędrowca: kolumna %1, wiersz %2, tam, gdzie zaczyna</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>Wykonano %1 krok</numerusform>
-            <numerusform>Wykonano %1 kroki</numerusform>
-            <numerusform>Wykonano %1 kroków</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Komórka wędrowca: kolumna %1, wiersz %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Kopiuj obraz</translation>
@@ -198,9 +170,42 @@ i -style STYL; zobacz zorvelat(1).</translation>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat pokazuje wędrowca, który przemierza siatkę komórek jak promień światła, odbijany od czterech ścian, i każdą komórkę, którą odwiedził.&lt;/p&gt;&lt;p&gt;Udostępniono na licencji MIT.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>Odwiedzono %1 komórkę z %2</numerusform>
+            <numerusform>Odwiedzono %1 komórki z %2</numerusform>
+            <numerusform>Odwiedzono %1 komórek z %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Nie wykonano jeszcze kroku</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Komórka wędrowca: kolumna %1, wiersz %2, tam, gdzie zaczyna</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>Wykonano %1 krok</numerusform>
+            <numerusform>Wykonano %1 kroki</numerusform>
+            <numerusform>Wykonano %1 kroków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Komórka wędrowca: kolumna %1, wiersz %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-krok-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Nie można zapisać całego obrazu. Dysk może być pełny.</translation>
@@ -232,6 +237,77 @@ Czy zastąpić ten plik?</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Nie można wydrukować obrazu.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Kierunek: w dół i w prawo</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Kierunek: w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Kierunek: w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Kierunek: w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Odbił się od górnej i lewej ściany</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Odbił się od górnej i prawej ściany</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Odbił się od dolnej i lewej ściany</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Odbił się od dolnej i prawej ściany</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Odbił się od lewej ściany</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Odbił się od górnej ściany</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Odbił się od prawej ściany</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Odbił się od dolnej ściany</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Kolumna %1, wiersz %2: wędrowiec</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Kolumna %1, wiersz %2: odwiedzona</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Kolumna %1, wiersz %2: nieodwiedzona</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>Droga powtarza się co %1 krok; wszystkie osiągalne komórki są odwiedzone</numerusform>
+            <numerusform>Droga powtarza się co %1 kroki; wszystkie osiągalne komórki są odwiedzone</numerusform>
+            <numerusform>Droga powtarza się co %1 kroków; wszystkie osiągalne komórki są odwiedzone</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,7 +353,7 @@ Czy zastąpić ten plik?</translation>
     </message>
     <message>
         <source>one cell</source>
-        <translation>komórka</translation>
+        <translation>1 komórka</translation>
     </message>
     <message>
         <source>history</source>
@@ -297,7 +373,7 @@ Czy zastąpić ten plik?</translation>
     </message>
     <message>
         <source>very fast</source>
-        <translation>ekspresowo</translation>
+        <translation>najszybciej</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -312,6 +388,14 @@ Czy zastąpić ten plik?</translation>
         <translation>Siatka</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>trwa</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymana</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Wędrówka trwa</translation>
     </message>
@@ -319,9 +403,29 @@ Czy zastąpić ten plik?</translation>
         <source>Walk stopped</source>
         <translation>Wędrówka zatrzymana</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Wędrówka rozpoczęta od nowa</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Kąt %1: wędrowiec idzie pod nim od następnego kroku</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Historia: od następnego kroku widać każdą odwiedzoną komórkę</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Komórka: od następnego kroku widać tylko komórkę wędrowca</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Komórki osiągalne pod tym kątem: %1 z %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -330,10 +434,6 @@ Czy zastąpić ten plik?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Kierunek: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Komórki osiągalne pod tym kątem: %1 z %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -490,7 +590,7 @@ Czy zastąpić ten plik?</translation>
     <message>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Przycisk B&lt;zrób krok&gt; wykonuje jeden krok; przycisk B&lt;uruchom&gt;/B&lt;zatrzymaj&gt; puszcza wędrówkę albo ją zatrzymuje.  Panele opcji wybierają, co widać (tylko komórkę wędrowca albo każdą komórkę, którą odwiedził), prędkość (jeden krok co 1000, 50 lub 5 milisekund) i kąt (jeden wiersz na 1, 2, 3 lub 4 kolumny).  Kliknięcie prawym przyciskiem na siatce, klawisz Menu lub Shift+F10 otwiera menu siatki: skopiuj obraz siatki, zapisz go jako plik PNG, zacznij wędrówkę od nowa albo pokaż wersję.  Zamknięcie okna kończy program; między uruchomieniami nic nie jest zachowywane.</translation>
+        <translation>Przycisk B&lt;zrób krok&gt; wykonuje jeden krok; przycisk B&lt;uruchom&gt;/B&lt;zatrzymaj&gt; uruchamia wędrówkę albo ją zatrzymuje.  Panele opcji wybierają, co widać (tylko komórkę wędrowca albo każdą komórkę, którą odwiedził), prędkość (jeden krok co 1000, 50 lub 5 milisekund) i kąt (jeden wiersz na 1, 2, 3 lub 4 kolumny).  Kliknięcie prawym przyciskiem na siatce, klawisz Menu lub Shift+F10 otwiera menu siatki: skopiuj obraz siatki, zapisz go jako plik PNG, zacznij wędrówkę od nowa albo pokaż wersję.  Zamknięcie okna kończy program; między uruchomieniami nic nie jest zachowywane.</translation>
     </message>
     <message>
         <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
@@ -718,9 +818,9 @@ Czy zastąpić ten plik?</translation>
         <translation>Styl kontrolek.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt pomija własne opcje, których nie zna; program nie przyjmuje argumentów ani opcji z dwoma myślnikami poza własnymi i mówi o tym, gdy tylko Qt wystartuje.</translation>
+        <translation>Nieznane sobie opcje z jednym myślnikiem Qt pomija bez słowa. Program odrzuca z komunikatem każdy argument i każdą opcję z dwoma myślnikami poza własnymi, gdy tylko Qt się uruchomi.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

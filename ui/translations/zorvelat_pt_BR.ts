@@ -138,32 +138,6 @@ e -style ESTILO; veja zorvelat(1).</translation>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>%1 célula visitada de %2</numerusform>
-            <numerusform>%1 células visitadas de %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>Nenhum passo ainda</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>Célula do caminhante: coluna %1, linha %2, onde ele começa</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>%1 passo dado</numerusform>
-            <numerusform>%1 passos dados</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>Célula do caminhante: coluna %1, linha %2</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>&amp;Copiar imagem</translation>
@@ -196,9 +170,40 @@ e -style ESTILO; veja zorvelat(1).</translation>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;O Zorvelat mostra um caminhante que atravessa uma grade de células como um raio de luz, refletido nas quatro paredes, e cada célula que ele visitou.&lt;/p&gt;&lt;p&gt;Distribuído sob a licença MIT.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>%1 célula visitada de %2</numerusform>
+            <numerusform>%1 células visitadas de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>Nenhum passo ainda</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>Célula do caminhante: coluna %1, linha %2, onde ele começa</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>%1 passo dado</numerusform>
+            <numerusform>%1 passos dados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>Célula do caminhante: coluna %1, linha %2</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-passo-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Não foi possível gravar a imagem inteira. O disco pode estar cheio.</translation>
@@ -230,6 +235,76 @@ Deseja substituí-lo?</translation>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Não foi possível imprimir a imagem.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Indo para baixo e para a direita</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Indo para baixo e para a esquerda</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Indo para cima e para a direita</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Indo para cima e para a esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Ricocheteou nas paredes de cima e da esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Ricocheteou nas paredes de cima e da direita</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Ricocheteou nas paredes de baixo e da esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Ricocheteou nas paredes de baixo e da direita</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Ricocheteou na parede da esquerda</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Ricocheteou na parede de cima</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Ricocheteou na parede da direita</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Ricocheteou na parede de baixo</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Coluna %1, linha %2: o caminhante</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Coluna %1, linha %2: visitada</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Coluna %1, linha %2: não visitada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>O caminho se repete a cada %1 passo; todas as células alcançáveis foram visitadas</numerusform>
+            <numerusform>O caminho se repete a cada %1 passos; todas as células alcançáveis foram visitadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -310,6 +385,14 @@ Deseja substituí-lo?</translation>
         <translation>Grade</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>em andamento</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parada</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>Caminhada em andamento</translation>
     </message>
@@ -317,9 +400,29 @@ Deseja substituí-lo?</translation>
         <source>Walk stopped</source>
         <translation>Caminhada parada</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Caminhada recomeçada</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Ângulo %1: o caminhante o segue a partir do próximo passo</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>Histórico: a partir do próximo passo, toda célula visitada é mostrada</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Uma célula: a partir do próximo passo, só a célula do caminhante é mostrada</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Células que este ângulo alcança: %1 de %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -328,10 +431,6 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Heading: %1</source>
         <translation>Direção: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Células que este ângulo alcança: %1 de %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -356,7 +455,7 @@ Deseja substituí-lo?</translation>
     </message>
     <message>
         <source>Zorvelat shows the law of reflection at work. A walker crosses a field of 39 by 40 cells one cell at a time, and whenever its next move would leave the field it is mirrored at the wall, like a ray of light between mirrors or a ball on a billiard table: it leaves each wall at the angle at which it arrived.</source>
-        <translation>O Zorvelat mostra a lei da reflexão em ação. Um caminhante atravessa um campo de 39 por 40 células, uma célula por vez, e sempre que o próximo passo o levaria para fora do campo, ele é refletido na parede, como um raio de luz entre espelhos ou uma bola numa mesa de bilhar: ele deixa cada parede no mesmo ângulo em que chegou.</translation>
+        <translation>O Zorvelat mostra a lei da reflexão em ação. Um caminhante atravessa um campo de 39 por 40 células, uma célula por vez, e sempre que o próximo passo fosse levá-lo para fora do campo, ele é refletido na parede, como um raio de luz entre espelhos ou uma bola numa mesa de bilhar: ele deixa cada parede no mesmo ângulo em que chegou.</translation>
     </message>
     <message>
         <source>Choose how steep the path is and watch how the steepness and the size of the field decide where the walker goes. Some paths close on themselves after a few bounces, others wander until they have crossed most of the field, and the walker&apos;s history shows which cells a path can never reach: the steepest one lands on only half of them.</source>
@@ -483,12 +582,12 @@ Deseja substituí-lo?</translation>
     <message>
         <source>B&lt;zorvelat&gt; opens a window with a field of 39 by 40 cells.  A walker crosses the field one cell at a time by a short repeating pattern of moves.  When a move would leave the field, it is mirrored at the wall, so the walker bounces between the four walls like a ray of light between mirrors.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>B&lt;zorvelat&gt; abre uma janela com um campo de 39 por 40 células.  Um caminhante atravessa o campo uma célula por vez seguindo um curto padrão de passos que se repete.  Quando um passo o levaria para fora do campo, ele é refletido na parede, de modo que o caminhante quica entre as quatro paredes como um raio de luz entre espelhos.</translation>
+        <translation>B&lt;zorvelat&gt; abre uma janela com um campo de 39 por 40 células.  Um caminhante atravessa o campo uma célula por vez seguindo um curto padrão de passos que se repete.  Quando um passo fosse levá-lo para fora do campo, ele é refletido na parede, de modo que o caminhante quica entre as quatro paredes como um raio de luz entre espelhos.</translation>
     </message>
     <message>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>O botão B&lt;avançar&gt; dá um passo; o botão B&lt;iniciar&gt;/B&lt;parar&gt; põe a caminhada em andamento ou a para.  Os painéis de opções escolhem o que é exibido (só a célula do caminhante, ou cada célula que ele visitou), a velocidade (um passo a cada 1000, 50 ou 5 milissegundos) e o ângulo (uma linha a cada 1, 2, 3 ou 4 colunas).  Um clique com o botão direito na grade, a tecla Menu ou Shift+F10 abre o menu da grade: copiar a imagem da grade, salvá-la como arquivo PNG, recomeçar a caminhada ou mostrar a versão.  Fechar a janela encerra o programa; nada é guardado entre uma execução e outra.</translation>
+        <translation>O botão B&lt;avançar&gt; dá um passo; o botão B&lt;iniciar&gt;/B&lt;parar&gt; põe a caminhada em andamento ou a interrompe.  Os painéis de opções escolhem o que é exibido (só a célula do caminhante, ou cada célula que ele visitou), a velocidade (um passo a cada 1000, 50 ou 5 milissegundos) e o ângulo (uma linha a cada 1, 2, 3 ou 4 colunas).  Um clique com o botão direito na grade, a tecla Menu ou Shift+F10 abre o menu da grade: copiar a imagem da grade, salvá-la como arquivo PNG, recomeçar a caminhada ou mostrar a versão.  Fechar a janela encerra o programa; nada é guardado entre uma execução e outra.</translation>
     </message>
     <message>
         <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
@@ -716,9 +815,9 @@ Deseja substituí-lo?</translation>
         <translation>O estilo dos controles.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>O Qt ignora as próprias opções que não conhece; o programa não aceita argumentos nem opções de dois traços além das suas, e avisa assim que o Qt inicia.</translation>
+        <translation>O Qt ignora sem aviso as opções de um hífen que não conhece. O programa recusa com uma mensagem qualquer argumento e qualquer opção de dois hífens que não seja sua, assim que o Qt inicia.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Watch a walker bounce like a light ray between four mirror walls.</source>
-        <translation>Смотрите, как путник отражается, словно луч света, между четырьмя зеркальными стенами.</translation>
+        <translation>Смотрите, как путник отскакивает, словно луч света, между четырьмя зеркальными стенами.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -138,6 +138,38 @@ and -style STYLE; see zorvelat(1).</source>
 </context>
 <context>
     <name>GridMenu</name>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Копировать изображение</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>&amp;Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>&amp;Print picture…</source>
+        <translation>&amp;Печать изображения…</translation>
+    </message>
+    <message>
+        <source>&amp;Restart the walk</source>
+        <translation>&amp;Начать движение заново</translation>
+    </message>
+    <message>
+        <source>&amp;About Zorvelat</source>
+        <translation>&amp;О программе Zorvelat</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>О &amp;Qt</translation>
+    </message>
+    <message>
+        <source>About Zorvelat</source>
+        <translation>О программе Zorvelat</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat показывает путника, который пересекает сетку клеток, как луч света, отражаясь от четырёх стен, и каждую клетку, в которой он побывал.&lt;/p&gt;&lt;p&gt;Распространяется по лицензии MIT.&lt;/p&gt;</translation>
+    </message>
     <message numerus="yes">
         <source>Cells visited: %1 of %2</source>
         <translation>
@@ -166,41 +198,14 @@ and -style STYLE; see zorvelat(1).</source>
         <source>Walker&apos;s cell: column %1, row %2</source>
         <translation>Клетка путника: столбец %1, строка %2</translation>
     </message>
-    <message>
-        <source>&amp;Copy picture</source>
-        <translation>&amp;Копировать изображение</translation>
-    </message>
-    <message>
-        <source>&amp;Save picture…</source>
-        <translation>&amp;Сохранить изображение…</translation>
-    </message>
-    <message>
-        <source>&amp;Print picture…</source>
-        <translation>&amp;Печать изображения…</translation>
-    </message>
-    <message>
-        <source>&amp;Restart the walk</source>
-        <translation>&amp;Начать путь заново</translation>
-    </message>
-    <message>
-        <source>&amp;About Zorvelat</source>
-        <translation>&amp;О программе Zorvelat</translation>
-    </message>
-    <message>
-        <source>About &amp;Qt</source>
-        <translation>О &amp;Qt</translation>
-    </message>
-    <message>
-        <source>About Zorvelat</source>
-        <translation>О программе Zorvelat</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat показывает путника, который пересекает сетку клеток, как луч света, отражаясь от четырёх стен, и каждую клетку, в которой он побывал.&lt;/p&gt;&lt;p&gt;Распространяется по лицензии MIT.&lt;/p&gt;</translation>
-    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-шаг-%2</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>Не удалось записать изображение целиком. Возможно, диск заполнен.</translation>
@@ -232,6 +237,77 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be printed.</source>
         <translation>Не удалось напечатать изображение.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>Движется вниз и вправо</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>Движется вниз и влево</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>Движется вверх и вправо</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>Движется вверх и влево</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>Отскочил от верхней и левой стены</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>Отскочил от верхней и правой стены</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>Отскочил от нижней и левой стены</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>Отскочил от нижней и правой стены</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>Отскочил от левой стены</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>Отскочил от верхней стены</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>Отскочил от правой стены</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>Отскочил от нижней стены</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>Столбец %1, строка %2: путник</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>Столбец %1, строка %2: посещена</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>Столбец %1, строка %2: не посещена</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>Путь повторяется каждый %1 шаг; все достижимые клетки посещены</numerusform>
+            <numerusform>Путь повторяется каждые %1 шага; все достижимые клетки посещены</numerusform>
+            <numerusform>Путь повторяется каждые %1 шагов; все достижимые клетки посещены</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -273,11 +349,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Visibility</source>
-        <translation>Показ</translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>one cell</source>
-        <translation>клетка</translation>
+        <translation>1 клетка</translation>
     </message>
     <message>
         <source>history</source>
@@ -312,16 +388,44 @@ Do you want to replace it?</source>
         <translation>Сетка</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>идёт</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
         <source>Walk running</source>
-        <translation>Путь идёт</translation>
+        <translation>Движение запущено</translation>
     </message>
     <message>
         <source>Walk stopped</source>
-        <translation>Путь остановлен</translation>
+        <translation>Движение остановлено</translation>
+    </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>Движение начато заново</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>Угол %1: путник следует ему со следующего шага</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>История: со следующего шага видна каждая посещённая клетка</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>Одна клетка: со следующего шага видна только клетка путника</translation>
     </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>Клеток, достижимых под этим углом: %1 из %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -330,10 +434,6 @@ Do you want to replace it?</source>
     <message>
         <source>Heading: %1</source>
         <translation>Направление: %1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>Клеток, достижимых под этим углом: %1 из %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -453,7 +553,7 @@ Do you want to replace it?</source>
     <message>
         <source>zorvelat - watch a walker bounce like a light ray between four mirror walls</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>zorvelat - смотрите, как путник отражается, словно луч света, между четырьмя зеркальными стенами</translation>
+        <translation>zorvelat - смотрите, как путник отскакивает, словно луч света, между четырьмя зеркальными стенами</translation>
     </message>
     <message>
         <source>SYNOPSIS</source>
@@ -490,7 +590,7 @@ Do you want to replace it?</source>
     <message>
         <source>The B&lt;step&gt; button makes one step; the B&lt;start&gt;/B&lt;stop&gt; button runs the walk, or stops it.  The option panels choose what is shown (only the walker&apos;s cell, or every cell it has visited), the speed (one step every 1000, 50 or 5 milliseconds) and the angle (one row for every 1, 2, 3 or 4 columns).  A right-click on the grid, the Menu key or Shift+F10 opens the grid&apos;s menu: copy the picture of the grid, save it as a PNG file, restart the walk, or show the version.  Closing the window ends the program; nothing is kept between runs.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Кнопка B&lt;шагнуть&gt; делает один шаг; кнопка B&lt;запустить&gt;/B&lt;остановить&gt; пускает путь или останавливает его.  Панели параметров выбирают, что показано (только клетка путника или каждая клетка, где он побывал), скорость (один шаг каждые 1000, 50 или 5 миллисекунд) и угол (одна строка на каждые 1, 2, 3 или 4 столбца).  Щелчок правой кнопкой по сетке, клавиша Menu или Shift+F10 открывает меню сетки: скопировать изображение сетки, сохранить его в файл PNG, начать путь заново или показать версию.  Закрытие окна завершает программу; между запусками ничего не сохраняется.</translation>
+        <translation>Кнопка B&lt;шагнуть&gt; делает один шаг; кнопка B&lt;запустить&gt;/B&lt;остановить&gt; запускает движение или останавливает его.  Панели параметров выбирают, что показано (только клетка путника или каждая клетка, где он побывал), скорость (один шаг каждые 1000, 50 или 5 миллисекунд) и угол (одна строка на каждые 1, 2, 3 или 4 столбца).  Щелчок правой кнопкой по сетке, клавиша Menu или Shift+F10 открывает меню сетки: скопировать изображение сетки, сохранить его в файл PNG, начать движение заново или показать версию.  Закрытие окна завершает программу; между запусками ничего не сохраняется.</translation>
     </message>
     <message>
         <source>The menu&apos;s Print picture (Ctrl+P) prints the grid in the middle of the page, with the angle, the view, the steps and the cells visited under it.</source>
@@ -718,9 +818,9 @@ Do you want to replace it?</source>
         <translation>Стиль элементов управления.</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Свои параметры, которых Qt не знает, Qt пропускает; программа не принимает ни аргументов, ни параметров с двумя дефисами, кроме своих, и сообщает об этом, как только Qt запустится.</translation>
+        <translation>Незнакомые ему параметры с одним дефисом Qt молча пропускает. Любой аргумент и любой параметр с двумя дефисами, кроме собственных, программа отклоняет с сообщением, как только Qt запустится.</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>

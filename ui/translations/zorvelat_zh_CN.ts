@@ -138,30 +138,6 @@ and -style STYLE; see zorvelat(1).</source>
 </context>
 <context>
     <name>GridMenu</name>
-    <message numerus="yes">
-        <source>Cells visited: %1 of %2</source>
-        <translation>
-            <numerusform>已访问格子：%1 / %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No steps yet</source>
-        <translation>尚未走一步</translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
-        <translation>行走者所在格：第 %1 列，第 %2 行，即起点</translation>
-    </message>
-    <message numerus="yes">
-        <source>Steps taken: %1</source>
-        <translation>
-            <numerusform>已走步数：%1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Walker&apos;s cell: column %1, row %2</source>
-        <translation>行走者所在格：第 %1 列，第 %2 行</translation>
-    </message>
     <message>
         <source>&amp;Copy picture</source>
         <translation>复制图片(&amp;C)</translation>
@@ -194,9 +170,38 @@ and -style STYLE; see zorvelat(1).</source>
         <source>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat shows a walker crossing a grid of cells like a ray of light, mirrored at the four walls, and every cell it has visited.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Zorvelat %1&lt;/h3&gt;&lt;p&gt;Zorvelat 显示一个像光线一样穿过格子网格、在四面墙上反射的行走者，以及它访问过的每一个格子。&lt;/p&gt;&lt;p&gt;以 MIT 许可证发布。&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>Cells visited: %1 of %2</source>
+        <translation>
+            <numerusform>已访问格子：%1 / %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No steps yet</source>
+        <translation>尚未走一步</translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2, where it starts</source>
+        <translation>行走者所在格：第 %1 列，第 %2 行，即起点</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps taken: %1</source>
+        <translation>
+            <numerusform>已走步数：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Walker&apos;s cell: column %1, row %2</source>
+        <translation>行走者所在格：第 %1 列，第 %2 行</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>
+    <message>
+        <source>zorvelat-%1-step-%2</source>
+        <comment>a picture&apos;s file name: the angle as shown, the steps taken</comment>
+        <translation>zorvelat-%1-第%2步</translation>
+    </message>
     <message>
         <source>Not all of the picture could be written. The disk may be full.</source>
         <translation>无法写入完整的图片。磁盘可能已满。</translation>
@@ -228,6 +233,75 @@ Do you want to replace it?</source>
     <message>
         <source>The picture could not be printed.</source>
         <translation>无法打印图片。</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Heading down and to the right</source>
+        <translation>正向右下方前进</translation>
+    </message>
+    <message>
+        <source>Heading down and to the left</source>
+        <translation>正向左下方前进</translation>
+    </message>
+    <message>
+        <source>Heading up and to the right</source>
+        <translation>正向右上方前进</translation>
+    </message>
+    <message>
+        <source>Heading up and to the left</source>
+        <translation>正向左上方前进</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and left walls</source>
+        <translation>从上墙和左墙反弹</translation>
+    </message>
+    <message>
+        <source>Bounced off the top and right walls</source>
+        <translation>从上墙和右墙反弹</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and left walls</source>
+        <translation>从下墙和左墙反弹</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom and right walls</source>
+        <translation>从下墙和右墙反弹</translation>
+    </message>
+    <message>
+        <source>Bounced off the left wall</source>
+        <translation>从左墙反弹</translation>
+    </message>
+    <message>
+        <source>Bounced off the top wall</source>
+        <translation>从上墙反弹</translation>
+    </message>
+    <message>
+        <source>Bounced off the right wall</source>
+        <translation>从右墙反弹</translation>
+    </message>
+    <message>
+        <source>Bounced off the bottom wall</source>
+        <translation>从下墙反弹</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: the walker</source>
+        <translation>第 %1 列，第 %2 行：行走者</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: visited</source>
+        <translation>第 %1 列，第 %2 行：已访问</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2: not visited</source>
+        <translation>第 %1 列，第 %2 行：未访问</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path repeats every %1 steps; all reachable cells are visited</source>
+        <translation>
+            <numerusform>路径每 %1 步重复一次；所有可到达的格都已访问</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -308,6 +382,14 @@ Do you want to replace it?</source>
         <translation>网格</translation>
     </message>
     <message>
+        <source>running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
         <source>Walk running</source>
         <translation>行走中</translation>
     </message>
@@ -315,9 +397,29 @@ Do you want to replace it?</source>
         <source>Walk stopped</source>
         <translation>行走已停止</translation>
     </message>
+    <message>
+        <source>Walk restarted</source>
+        <translation>行走已重新开始</translation>
+    </message>
+    <message>
+        <source>Angle %1: the walker follows it from the next step</source>
+        <translation>角度 %1：行走者从下一步起按此角度前进</translation>
+    </message>
+    <message>
+        <source>History: every visited cell is shown from the next step</source>
+        <translation>历史：从下一步起显示每个访问过的格</translation>
+    </message>
+    <message>
+        <source>One cell: only the walker&apos;s cell is shown from the next step</source>
+        <translation>单格：从下一步起只显示行走者所在的格</translation>
+    </message>
 </context>
 <context>
     <name>WalkExport</name>
+    <message>
+        <source>Cells this angle reaches: %1 of %2</source>
+        <translation>此角度可到达的格子：%1 / %2</translation>
+    </message>
     <message>
         <source>%1: %2</source>
         <comment>a caption and its value, as in &quot;Angle: 45&quot;</comment>
@@ -326,10 +428,6 @@ Do you want to replace it?</source>
     <message>
         <source>Heading: %1</source>
         <translation>方向：%1</translation>
-    </message>
-    <message>
-        <source>Cells this angle reaches: %1 of %2</source>
-        <translation>此角度可到达的格子：%1 / %2</translation>
     </message>
     <message>
         <source>First repeat of the path: step %1</source>
@@ -714,9 +812,9 @@ Do you want to replace it?</source>
         <translation>控件的样式。</translation>
     </message>
     <message>
-        <source>Qt passes over options of its own that it does not know; the program takes no arguments and no options of two dashes but its own, and says so once Qt has started.</source>
+        <source>Qt ignores, without a word, the options of one dash that it does not know. The program refuses any argument, and any option of two dashes but its own, with a message once Qt has started.</source>
         <extracomment>type: Plain text</extracomment>
-        <translation>Qt 会忽略它不认识的自身选项；本程序除了自己的选项以外，不接受参数，也不接受以两个短横线开头的选项，并会在 Qt 启动后立即说明。</translation>
+        <translation>Qt 会默默忽略它不认识的单短横线选项。程序会拒绝任何参数以及除自身选项之外的任何双短横线选项，并在 Qt 启动后给出提示。</translation>
     </message>
     <message>
         <source>EXIT STATUS</source>
