@@ -103,7 +103,11 @@ QString acceptedValues(const QString& option) {
             .arg(QStringLiteral(".png, .svg, .pdf"));
     }
     if (option == QLatin1String("angle")) {
-        return CommandLine::tr("one of %1").arg(QStringLiteral("45, 30, 19.47, 14.48"));
+        QStringList captions;
+        for (const AngleName& name : AngleNames) {
+            captions << QLatin1String(name.caption);
+        }
+        return CommandLine::tr("one of %1").arg(captions.join(QLatin1String(", ")));
     }
     if (option == QLatin1String("view")) {
         return CommandLine::tr("one of %1").arg(QStringLiteral("one-cell, history"));

@@ -453,10 +453,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
     m_canvas->paint(painter, event->region());
     // As the panels' mark, the grid's shows only once the keyboard has moved the focus in
     // this window, so a mouse user never sees it; it goes on the screen only, never into the
-    // pictures taken of the grid.
-    // Two tones, one of which stands out against the cells' fill, their outlines and the red
-    // alike; a band four times as wide as an outline, which no outline is taken for. The
-    // review cell gets a ring of the same kind, over its neighbours' outlines.
+    // pictures taken of the grid. Two tones, one of which stands out against the cells' fill, their
+    // outlines and the red alike; a band four times as wide as an outline, which no outline is
+    // taken for. The review cell gets a ring of the same kind, over its neighbours' outlines.
     if (showsFocusMarks()) {
         drawTwoToneFocusRing(painter, gridArea(Walker).adjusted(FocusMarkInset, FocusMarkInset,
                                                                 -FocusMarkInset, -FocusMarkInset));
@@ -526,11 +525,11 @@ void TForm1::showLogo() {
 }
 
 // The whole window, frame included, goes to the middle of the screen's available area, or as
-// near as it can with its title bar on the screen. Its
-// frame position is set, so that a window manager puts the frame there and not the client
-// area. The frame's size is known only once a window manager has framed the window, after it
-// was first shown: when the size changes from the one centred for, it is centred once more,
-// and never again, so that the window stays where the user puts it.
+// near as it can with its title bar on the screen. Its frame position is set, so that a window
+// manager puts the frame there and not the client area. The frame's size is known only once a
+// window manager has framed the window, after it was first shown: when the size changes from the
+// one centred for, it is centred once more, and never again, so that the window stays where the
+// user puts it.
 void TForm1::centreFrame() {
     QWindow* const window = windowHandle();
     const QScreen* const desktop = screen();

@@ -13,6 +13,7 @@
 #include "ui/walkfigurestext.h"
 #include "walker/gridviews.h"
 #include "walker/walkfigures.h"
+#include "walker/walkheading.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -42,11 +43,11 @@ class WalkExport {
     Q_DECLARE_TR_FUNCTIONS(WalkExport)
 };
 
-QString heading(const WalkerState& walk) {
-    if (walk.DirY == 1) {
-        return walk.DirX == 1 ? QStringLiteral("\u2198") : QStringLiteral("\u2199");
+QString headingArrow(Heading heading) {
+    if (heading.dirY > 0) {
+        return heading.dirX > 0 ? QStringLiteral("\u2198") : QStringLiteral("\u2199");
     }
-    return walk.DirX == 1 ? QStringLiteral("\u2197") : QStringLiteral("\u2196");
+    return heading.dirX > 0 ? QStringLiteral("\u2197") : QStringLiteral("\u2196");
 }
 
 QByteArray svgPicture(const QVectorCanvas& figures, double scale) {
@@ -178,7 +179,7 @@ QString walkFiguresReport(const WalkRequest& request, const WalkerState& walk,
                        shownCaption(request.angle.toLatin1().constData(), locale)),
         lines.steps,
         lines.walkerCell,
-        WalkExport::tr("Heading: %1").arg(heading(walk)),
+        WalkExport::tr("Heading: %1").arg(headingArrow(headingOf(walk))),
         lines.cells,
         WalkExport::tr("Cells this angle reaches: %1 of %2")
             .arg(locale.toString(cycle.reachableCells), locale.toString(figures.cellCount)),
