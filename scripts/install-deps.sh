@@ -13,7 +13,6 @@ purpose=${1:-test}
 run_packages=(
     cmake ninja-build g++                          # the build
     qt6-base-dev qt6-base-dev-tools libgl-dev      # Qt Widgets and Qt Print Support
-    qt6-svg-dev                                    # Qt SVG, for the --render SVG pictures
     qt6-tools-dev qt6-l10n-tools                   # the translations, compiled at build time
     gettext po4a                                   # the desktop entry, metainfo, manual pages
     appstream                                      # gettext's rules for the metainfo's keywords

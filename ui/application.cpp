@@ -3,6 +3,7 @@
 // The program's application-wide settings.
 #include "ui/application.h"
 
+#include "platform/pngpictures.h"
 #include "platform/tpanelaccessible.h"
 #include "ui/formaccessible.h"
 #include "ui/translations.h"
@@ -13,7 +14,6 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
@@ -36,7 +36,7 @@ class PictureFilesIconEngine final : public QIconEngine {
 public:
     explicit PictureFilesIconEngine(const QStringList& files) {
         for (const QString& file : files) {
-            m_pictures.push_back({file, QImageReader(file).size()});
+            m_pictures.push_back({file, pngSize(file)});
         }
     }
 
@@ -59,7 +59,7 @@ public:
             return {};
         }
         // Read as an image: a pixmap read from a file would stay in Qt's pixmap cache.
-        const QPixmap read = QPixmap::fromImage(QImageReader(picture->file).read());
+        const QPixmap read = QPixmap::fromImage(readPng(picture->file));
         return read.width() <= size.width() && read.height() <= size.height()
                    ? read
                    : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -1,37 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The grid's picture on paper: laid out on the printer's page, and the print dialog that asks
-// for the printer.
+// The printing module's work: the grid's picture laid out on the printer's page, and the
+// print dialog that asks for the printer.
 #pragma once
 
-#include <QString>
+#include "ui/pictureprinter.h"
 
 #include <memory>
 
 class QPrintDialog;
 class QPrinter;
-class QVectorCanvas;
-class QWidget;
 
-// Prints the grid's figures centred on the page, as large as the page takes them with the
-// caption under it, each logical pixel a whole number of the printer's pixels, so that the
-// cells stay square and their edges fall on the printer's pixels. False when the printer
-// cannot be printed on.
-bool printGridPicture(QPrinter& printer, const QVectorCanvas& figures, const QString& caption);
+// Prints the grid centred on the page, as large as the page takes it with the caption under
+// it, each logical pixel a whole number of the printer's pixels, so that the cells stay square
+// and their edges fall on the printer's pixels. False when the printer cannot be printed on.
+bool printGridPicture(QPrinter& printer, QSize grid,
+                      const std::function<void(QPainter&)>& paintGrid, const QString& caption);
 
-// Qt's print dialog, made when first needed and kept, for the reason PictureSaveDialog gives;
-// it keeps the printer and its settings from one print to the next.
-class PicturePrintDialog {
+// Qt's print dialog, made when first needed and kept, for the reason PictureSaveDialog gives.
+class PicturePrintDialog final : public PicturePrinter {
 public:
     // The parent outlives the dialog.
     explicit PicturePrintDialog(QWidget& parent);
-    ~PicturePrintDialog();
+    ~PicturePrintDialog() override;
     PicturePrintDialog(const PicturePrintDialog&) = delete;
     PicturePrintDialog& operator=(const PicturePrintDialog&) = delete;
 
-    // Asks for the printer and prints the figures there; a failure goes to the error
-    // reporting. Returns once the dialog has closed.
-    void print(const QVectorCanvas& figures, const QString& caption);
+    // Returns once the dialog has closed.
+    bool print(QSize grid, const std::function<void(QPainter&)>& paintGrid,
+               const QString& caption) override;
 
 private:
     QWidget& m_parent;

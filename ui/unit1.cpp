@@ -5,6 +5,7 @@
 
 #include "platform/errorreporting.h"
 #include "platform/focusring.h"
+#include "platform/pngpictures.h"
 #include "platform/qimagecanvas.h"
 #include "platform/qtcolors.h"
 #include "platform/qwidgetcanvas.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -57,14 +57,6 @@ QFont arial(int pixels, bool bold = false) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-// One of the program's PNG pictures. Read as PNG without first asking Qt's image plugins
-// whether they know the format: loading them takes longer than reading a small picture.
-QImage readPng(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 
 // The logo as the build scaled it for a box of that many device pixels, bare RGB pixels row

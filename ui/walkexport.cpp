@@ -24,7 +24,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cerrno>
 #include <cmath>
@@ -48,25 +47,6 @@ QString headingArrow(Heading heading) {
         return heading.dirX > 0 ? QStringLiteral("\u2198") : QStringLiteral("\u2199");
     }
     return heading.dirX > 0 ? QStringLiteral("\u2197") : QStringLiteral("\u2196");
-}
-
-QByteArray svgPicture(const QVectorCanvas& figures, double scale) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(int(WindowDpi));
-    const QSizeF size = QSizeF(figures.size()) * scale;
-    svg.setSize(QSize(int(std::lround(size.width())), int(std::lround(size.height()))));
-    svg.setViewBox(QRect(QPoint(0, 0), figures.size()));
-    svg.setTitle(QStringLiteral("Zorvelat"));
-    QPainter painter;
-    if (!painter.begin(&svg)) {
-        return {};
-    }
-    figures.paint(painter);
-    return painter.end() ? bytes : QByteArray();
 }
 
 QByteArray pdfPicture(const QVectorCanvas& figures, double scale) {
@@ -135,7 +115,7 @@ QByteArray encodeGridPicture(const WalkerState& walk, bool history, PictureForma
     if (format != PictureFormat::Png) {
         QVectorCanvas figures(gridArea(walk).size(), clBtnFace);
         drawWalkGrid(figures, walk, history);
-        return format == PictureFormat::Svg ? svgPicture(figures, scale)
+        return format == PictureFormat::Svg ? figures.svgDocument(scale, QStringLiteral("Zorvelat"))
                                             : pdfPicture(figures, scale);
     }
     // The window's own drawing, as its saved picture is made (TForm1::gridPicture()).

@@ -70,6 +70,22 @@ QImage rasterised(const QString& pdf, const QStringList& size) {
     return rgb32(QImage(pdf + QStringLiteral(".png")));
 }
 
+// An SVG drawn as GNOME's viewers and file managers draw it, at most `size` pixels wide and
+// high.
+QImage drawnByGdkPixbuf(const QString& svg, int size) {
+    const QString thumbnailer =
+        QStandardPaths::findExecutable(QStringLiteral("gdk-pixbuf-thumbnailer"));
+    if (thumbnailer.isEmpty()) {
+        qWarning("gdk-pixbuf-thumbnailer is missing: bash scripts/install-deps.sh test installs "
+                 "libgdk-pixbuf2.0-bin");
+        return {};
+    }
+    QProcess tool;
+    tool.start(thumbnailer, {QStringLiteral("-s"), QString::number(size), svg, svg + ".png"});
+    tool.waitForFinished(-1);
+    return rgb32(QImage(svg + QStringLiteral(".png")));
+}
+
 // The colour at the middle of each cell of a grid picture that fills `area` of the image.
 std::vector<QRgb> cellColours(const QImage& image, const QRectF& area) {
     std::vector<QRgb> colours;
@@ -85,8 +101,8 @@ std::vector<QRgb> cellColours(const QImage& image, const QRectF& area) {
     return colours;
 }
 
-// The SVG's rectangles as (left, top, right, bottom, fill, stroke), each with the colours
-// of the groups around it.
+// The SVG's rectangles as (left, top, right, bottom, fill, stroke), each in its own colours
+// or in those of the groups around it.
 using SvgRect = std::tuple<qreal, qreal, qreal, qreal, QString, QString>;
 std::vector<SvgRect> svgRectangles(const QByteArray& svg) {
     std::vector<SvgRect> rectangles;
@@ -109,9 +125,16 @@ std::vector<SvgRect> svgRectangles(const QByteArray& svg) {
             const auto number = [&xml](const char* name) {
                 return xml.attributes().value(QLatin1String(name)).toDouble();
             };
+            // A colour of the rectangle's own stands before its groups'.
+            const auto colour = [&xml](const char* name, const QString& inherited) {
+                return xml.attributes().hasAttribute(QLatin1String(name))
+                           ? xml.attributes().value(QLatin1String(name)).toString()
+                           : inherited;
+            };
             rectangles.emplace_back(number("x"), number("y"), number("x") + number("width"),
-                                    number("y") + number("height"), colours.back().first,
-                                    colours.back().second);
+                                    number("y") + number("height"),
+                                    colour("fill", colours.back().first),
+                                    colour("stroke", colours.back().second));
         }
     }
     return rectangles;
@@ -199,6 +222,9 @@ void tst_WalkExport::renderedAsTheWindowSavesIt() {
         QCOMPARE(rectangles[i], SvgRect(left + 0.5, top + 0.5, left + 9.5, top + 9.5,
                                         QColor(cells[i]).name(), QStringLiteral("#000000")));
     }
+
+    // Drawn by librsvg, the same pixels as the window's.
+    QCOMPARE(drawnByGdkPixbuf(folder.filePath("walk.svg"), 400), saved);
 
     // 292.5 points are 390 pixels at 96 dpi, which pdftoppm would round up.
     const QImage page =
@@ -393,7 +419,9 @@ void tst_WalkExport::printedPage() {
     printer.setOutputFileName(folder.filePath("printed.pdf"));
     printer.setPageSize(QPageSize(QPageSize::A4));
 
-    QVERIFY(printGridPicture(printer, figures, QStringLiteral("Angle: 30\nSteps taken: 300")));
+    QVERIFY(printGridPicture(
+        printer, figures.size(), [&figures](QPainter& painter) { figures.paint(painter); },
+        QStringLiteral("Angle: 30\nSteps taken: 300")));
 
     const QImage page = rasterised(folder.filePath("printed.pdf"), {"-r", "100"});
     QCOMPARE(page.size(), QSize(827, 1170));
