@@ -35,7 +35,7 @@ GridMenu::GridMenu(TForm1& form, const WalkerState& walker)
       m_restart(makeAction(tr("&Restart the walk"), [this] { m_form.restartWalk(); })),
       m_about(makeAction(tr("&About Zorvelat"), &GridMenu::showAbout)),
       m_aboutQt(makeAction(tr("About &Qt"), &GridMenu::showAboutQt)), m_saveDialog(form),
-      m_printing(form) {
+      m_printDialog(form) {
     m_copy->setShortcuts(QKeySequence::Copy);
     m_save->setShortcuts(QKeySequence::Save);
     m_print->setShortcuts(QKeySequence::Print);
@@ -129,7 +129,7 @@ void GridMenu::printPicture() {
                        shownCaption(angle ? angle->caption : "")) +
         separator + captionedValue(QCoreApplication::translate("TForm1", "Visibility"), view) +
         u'\n' + lines.steps + separator + lines.cells;
-    m_printing.print(figures, caption);
+    m_printDialog.print(figures, caption);
 }
 
 void GridMenu::showAbout() {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ui/pictureexport.h"
-#include "ui/printloader.h"
+#include "ui/pictureprint.h"
 #include "walker/walkerengine.h"
 
 #include <QObject>
@@ -56,7 +56,7 @@ private:
     std::unique_ptr<QMenu> m_menu; // made when first opened
     // Made when first needed and kept, for the reason PictureSaveDialog gives.
     PictureSaveDialog m_saveDialog;
-    PrintLoader m_printing;
+    PicturePrintDialog m_printDialog;
     std::unique_ptr<QMessageBox> m_aboutBox;
     // Qt's About Qt box as the program keeps it; see showAboutQt().
     std::unique_ptr<QMessageBox> m_aboutQtBox;

@@ -3,6 +3,10 @@
 // The grid's picture printed.
 #include "ui/pictureprint.h"
 
+#include "platform/errorreporting.h"
+#include "platform/qvectorcanvas.h"
+
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -12,12 +16,15 @@
 
 namespace {
 
+class PictureExport {
+    Q_DECLARE_TR_FUNCTIONS(PictureExport)
+};
+
 constexpr qreal CaptionPoints = 11;
 
 } // namespace
 
-bool printGridPicture(QPrinter& printer, QSize grid,
-                      const std::function<void(QPainter&)>& paintGrid, const QString& caption) {
+bool printGridPicture(QPrinter& printer, const QVectorCanvas& figures, const QString& caption) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
@@ -40,6 +47,7 @@ bool printGridPicture(QPrinter& printer, QSize grid,
     const int halfWidth = std::min(middle.x() - printable.left(), printable.right() - middle.x());
     const int halfHeight = std::min(middle.y() - printable.top(), printable.bottom() - middle.y());
     const int captionRoom = captionSize.height() + gap;
+    const QSize grid = figures.size();
     const int scale = std::max(
         1, std::min(2 * halfWidth / grid.width(), 2 * (halfHeight - captionRoom) / grid.height()));
     const QSize drawn = grid * scale;
@@ -49,7 +57,7 @@ bool printGridPicture(QPrinter& printer, QSize grid,
     painter.save();
     painter.translate(corner);
     painter.scale(scale, scale);
-    paintGrid(painter);
+    figures.paint(painter);
     painter.restore();
     painter.drawText(
         QRect(0, corner.y() + drawn.height() + gap, printable.width(), captionSize.height()),
@@ -61,12 +69,15 @@ PicturePrintDialog::PicturePrintDialog(QWidget& parent) : m_parent(parent) {}
 
 PicturePrintDialog::~PicturePrintDialog() = default;
 
-bool PicturePrintDialog::print(QSize grid, const std::function<void(QPainter&)>& paintGrid,
-                               const QString& caption) {
+void PicturePrintDialog::print(const QVectorCanvas& figures, const QString& caption) {
     if (!m_dialog) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_dialog = std::make_unique<QPrintDialog>(m_printer.get(), &m_parent);
     }
-    return m_dialog->exec() != QDialog::Accepted ||
-           printGridPicture(*m_printer, grid, paintGrid, caption);
+    if (m_dialog->exec() != QDialog::Accepted) {
+        return;
+    }
+    if (!printGridPicture(*m_printer, figures, caption)) {
+        reportError(PictureExport::tr("The picture could not be printed."));
+    }
 }

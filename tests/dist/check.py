@@ -186,9 +186,6 @@ def check_contents(report, root, arguments):
                  for size in (16, 22, 24, 32, 48, 64, 128, 256)]
     expected += [f"usr/share/man/{language}/man1/zorvelat.1.gz"
                  for language in arguments.languages]
-    # The printing module, where the program opens it: as far from the program as in the build.
-    expected.append(os.path.normpath(os.path.join("usr/bin", os.path.relpath(
-        arguments.print_module, os.path.dirname(arguments.program)))))
     for path in expected:
         if not os.path.isfile(os.path.join(root, path)):
             report.fail(f"the package has no {path}")
@@ -311,8 +308,6 @@ def main():
     package.add_argument("--version", required=True)
     package.add_argument("--app-id", required=True)
     package.add_argument("--languages", nargs="+", required=True)
-    package.add_argument("--program", required=True)
-    package.add_argument("--print-module", required=True)
     package.add_argument("--address", action="append", default=[])
     package.add_argument("--sanitized", action="store_true")
     arguments = parser.parse_args()

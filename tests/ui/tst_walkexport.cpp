@@ -419,9 +419,7 @@ void tst_WalkExport::printedPage() {
     printer.setOutputFileName(folder.filePath("printed.pdf"));
     printer.setPageSize(QPageSize(QPageSize::A4));
 
-    QVERIFY(printGridPicture(
-        printer, figures.size(), [&figures](QPainter& painter) { figures.paint(painter); },
-        QStringLiteral("Angle: 30\nSteps taken: 300")));
+    QVERIFY(printGridPicture(printer, figures, QStringLiteral("Angle: 30\nSteps taken: 300")));
 
     const QImage page = rasterised(folder.filePath("printed.pdf"), {"-r", "100"});
     QCOMPARE(page.size(), QSize(827, 1170));
