@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Zorvelat developers
+// SPDX-License-Identifier: MIT
+// The main window on a screen too small for it: the form inside a window of the screen's
+// size that scrolls it, so that every control can be reached.
+#pragma once
+
+#include <QScrollArea>
+
+#include <memory>
+
+class TForm1;
+
+class ScrollingWindow final : public QScrollArea {
+public:
+    // Holds the form, which outlives this window, until this window goes.
+    explicit ScrollingWindow(TForm1& form);
+    ~ScrollingWindow() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QSize fittingSize() const;
+    void fit();
+    void showFocus(QWidget* focused);
+
+    TForm1& m_form;
+    QSize m_fittedFrameSize; // the frame's size when the window was fitted; none before
+    bool m_fittedWhenFramed = false;
+};
+
+// Shows the form as its own window where it fits in the available area of its screen, frame
+// included, and otherwise in a ScrollingWindow. What it returns holds that window, if one is
+// made: keep it while the form lives, and let it go before the form.
+std::unique_ptr<QObject> showWithinTheScreen(TForm1& form);
