@@ -77,7 +77,8 @@ ScrollingWindow::ScrollingWindow(TForm1& form) : m_form(form) {
     first->setFocus();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget* /*old*/, QWidget* now) { showFocus(now); });
-    connect(&form, &TForm1::reviewCellMoved, this, [this] { showFocus(&m_form); });
+    connect(&form, &TForm1::reviewCellMoved, this,
+            [this] { showFocus(QApplication::focusWidget()); });
     quitWhenClosed(*this);
 }
 

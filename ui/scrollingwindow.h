@@ -18,6 +18,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Tab moves the focus as in any window: the focus is shown by showFocus() alone, which
+    // shows the review cell where Qt's scroll area would centre the whole form.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
     void showEvent(QShowEvent* event) override;
 
 private:
