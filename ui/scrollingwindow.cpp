@@ -64,6 +64,9 @@ private:
 ScrollingWindow::ScrollingWindow(TForm1& form) : m_form(form) {
     // The icon and the desktop file name are the application's, and so every window's.
     setWindowTitle(form.windowTitle());
+    // On the form's screen, the one it was shown on or would have been: a window's screen
+    // goes by its place.
+    move(form.screen()->availableGeometry().topLeft());
     setFrameShape(QFrame::NoFrame);
     // Tab goes round the form's controls and the form alone, as in the form's own window.
     setFocusPolicy(Qt::NoFocus);
