@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The main window in the scrolling window, offscreen on a screen lower than the grid: where the
-// keyboard takes the focus, the scrolling window shows it.
+// The main window in the scrolling window, offscreen: on which screens it is made, and, on a
+// screen lower than the grid, that it shows wherever the keyboard takes the focus.
 #include "formfixture.h"
 #include "ui/application.h"
 #include "ui/mainwindow.h"
@@ -16,23 +16,91 @@
 
 using namespace formfixture;
 
+namespace {
+
+// One of the screens of smallscreens.json, by its name.
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* const screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class tst_ScrollingWindow : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanup();
+    void shownWithinTheScreen_data();
+    void shownWithinTheScreen();
     void focusIsShown_data();
     void focusIsShown();
+
+private:
+    // Shows the window on the screen as the program does, and waits until it is active, in
+    // a scrolling window or as the form's own window as asked; false if that never comes.
+    [[nodiscard]] bool show(const QString& screen, bool scrolls);
+
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<QObject> m_shown;
 };
 
 void tst_ScrollingWindow::initTestCase() {
     setUpApplication();
 }
 
+void tst_ScrollingWindow::cleanup() {
+    m_shown.reset();
+    m_form.reset();
+}
+
+bool tst_ScrollingWindow::show(const QString& screen, bool scrolls) {
+    m_form = makeMainWindow();
+    m_form->move(screenNamed(screen)->availableGeometry().topLeft());
+    m_shown = showWithinTheScreen(*m_form);
+    // Once the form is framed, it may move into a scrolling window.
+    return QTest::qWaitFor(
+        [this, scrolls] {
+            const QWidget* const window = m_form->window();
+            return (window != m_form.get()) == scrolls && window->isActiveWindow();
+        },
+        WindowDeadlineMs);
+}
+
+void tst_ScrollingWindow::shownWithinTheScreen_data() {
+    QTest::addColumn<QString>("screen"); // its name in smallscreens.json
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("lower than the client area") << "lower than the grid" << true;
+    // Known to be too low only once the window is framed, after it is shown.
+    QTest::newRow("lower than the frame") << "as high as the client area" << true;
+    QTest::newRow("large") << "large" << false;
+}
+
+void tst_ScrollingWindow::shownWithinTheScreen() {
+    QFETCH(QString, screen);
+    QFETCH(bool, scrolls);
+    QVERIFY(show(screen, scrolls));
+    const QWidget* const window = m_form->window();
+    QCOMPARE(window->screen(), screenNamed(screen));
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(window->screen()->availableGeometry().contains(frame),
+             qPrintable(QStringLiteral("the frame at (%1, %2), %3 x %4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    // The focus starts there as in the form's own window.
+    QCOMPARE(QApplication::focusWidget(), m_form->Button_step);
+}
+
 void tst_ScrollingWindow::focusIsShown_data() {
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QString>("focused"); // a control's name, or "grid" for the review cell
-    // The focus starts on the step button, as in the form's own window.
+    QTest::addColumn<QStringList>("keys"); // from the step button
+    QTest::addColumn<QString>("focused");  // a control's name, or "grid" for the review cell
     QTest::newRow("Tab to the lowest speed") << QStringList{"Tab", "Tab", "Tab"} << "speed_5";
     QTest::newRow("Shift+Tab to the grid") << QStringList{"Shift+Tab"} << "grid";
     const QStringList down(gridlook::Grid().rows - 1, QStringLiteral("Down"));
@@ -43,24 +111,20 @@ void tst_ScrollingWindow::focusIsShown_data() {
 void tst_ScrollingWindow::focusIsShown() {
     QFETCH(QStringList, keys);
     QFETCH(QString, focused);
-    auto form = makeMainWindow();
-    const auto window = std::make_unique<ScrollingWindow>(*form);
-    QVERIFY(showAndWait(*window, Shown::Active));
-    QVERIFY2(window->frameGeometry().height() <= window->screen()->availableGeometry().height(),
-             "the window is higher than the screen");
-    QCOMPARE(QApplication::focusWidget(), form->Button_step);
+    QVERIFY(show(QStringLiteral("lower than the grid"), true));
+    const auto* const window = static_cast<const QScrollArea*>(m_form->window());
     for (const QString& key : keys) {
         const QKeySequence sequence(key);
         QTest::keyClick(QApplication::focusWidget(), sequence[0].key(),
                         sequence[0].keyboardModifiers());
     }
-    QWidget* const control = form->findChild<QWidget*>(focused);
-    QCOMPARE(QApplication::focusWidget(), control ? control : form.get());
-    const QPoint cell = form->reviewCell();
-    const QRect shown = control ? QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size())
+    const QWidget* const control = m_form->findChild<QWidget*>(focused);
+    QCOMPARE(QApplication::focusWidget(), control ? control : m_form.get());
+    const QPoint cell = m_form->reviewCell();
+    const QRect shown = control ? QRect(control->mapTo(m_form.get(), QPoint(0, 0)), control->size())
                                 : QRect(cell.x() * Walker.CellWidth, cell.y() * Walker.CellHeight,
                                         Walker.CellWidth, Walker.CellHeight);
-    const QRect inView(form->mapTo(window->viewport(), shown.topLeft()), shown.size());
+    const QRect inView(m_form->mapTo(window->viewport(), shown.topLeft()), shown.size());
     QVERIFY2(window->viewport()->rect().contains(inView),
              qPrintable(QStringLiteral("at (%1, %2) of a view of %3 x %4")
                             .arg(inView.x())
