@@ -111,9 +111,12 @@ bool ScrollingWindow::event(QEvent* event) {
 void ScrollingWindow::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
     if (!m_fittedFrameSize.isValid()) {
-        // Qt's X11 window keeps its device pixels on a screen of another ratio, and a screen
-        // may be smaller than the one left: the size is made to fit there again.
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { resize(fittingSize()); });
+        // On another screen the size is made to fit there again, once Qt has moved the window
+        // there and sized it itself: Qt's X11 window keeps its device pixels on a screen of
+        // another ratio, and the screen may be smaller than the one left.
+        connect(
+            windowHandle(), &QWindow::screenChanged, this, [this] { resize(fittingSize()); },
+            Qt::QueuedConnection);
         fit();
     }
 }
