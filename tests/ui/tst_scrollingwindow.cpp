@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvelat developers
 // SPDX-License-Identifier: MIT
-// The main window in the scrolling window, offscreen: on which screens it is made, and, on a
-// screen lower than the grid, that it shows wherever the keyboard takes the focus.
+// The main window in the scrolling window, offscreen: on which screens it is made, that on a
+// screen lower than the grid it shows wherever the keyboard takes the focus, and that it
+// follows the window to a screen of another ratio.
 #include "formfixture.h"
 #include "ui/application.h"
 #include "ui/mainwindow.h"
@@ -9,8 +10,10 @@
 #include "ui/unit1.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -40,6 +43,7 @@ private slots:
     void shownWithinTheScreen();
     void focusIsShown_data();
     void focusIsShown();
+    void followsAScreenOfAnotherRatio();
 
 private:
     // Shows the window on the screen as the program does, and waits until it is active, in
@@ -131,6 +135,22 @@ void tst_ScrollingWindow::focusIsShown() {
                             .arg(inView.y())
                             .arg(window->viewport()->width())
                             .arg(window->viewport()->height())));
+}
+
+void tst_ScrollingWindow::followsAScreenOfAnotherRatio() {
+    QVERIFY(show(QStringLiteral("lower than the grid"), true));
+    QWidget* const window = m_form->window();
+    QScreen* const other = screenNamed(QStringLiteral("lower still, at 200 %"));
+    window->move(other->availableGeometry().topLeft());
+    // There the form draws its logo for the screen's ratio, and the window fits again: its
+    // frame as the window system has it, where the widget's may keep the last screen's sides.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return window->screen() == other &&
+                   m_form->Image1->pixmap().devicePixelRatio() == other->devicePixelRatio() &&
+                   other->availableGeometry().contains(window->windowHandle()->frameGeometry());
+        },
+        WindowDeadlineMs));
 }
 
 QTEST_MAIN(tst_ScrollingWindow)
