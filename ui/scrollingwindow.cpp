@@ -96,8 +96,8 @@ bool ScrollingWindow::event(QEvent* event) {
     case QEvent::Resize:
     case QEvent::WindowActivate:
         // Fitted again once the window manager's frame is known, as the form is centred again.
-        if (!m_fittedWhenFramed && m_fittedFrameSize.isValid() &&
-            frameGeometry().size() != m_fittedFrameSize) {
+        if (!m_fittedWhenFramed && m_fittedFrame &&
+            windowHandle()->frameMargins() != *m_fittedFrame) {
             m_fittedWhenFramed = true;
             fit();
         }
@@ -110,7 +110,7 @@ bool ScrollingWindow::event(QEvent* event) {
 
 void ScrollingWindow::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
-    if (!m_fittedFrameSize.isValid()) {
+    if (!m_fittedFrame) {
         // On another screen the size is made to fit there again, once Qt has moved the window
         // there and sized it itself: Qt's X11 window keeps its device pixels on a screen of
         // another ratio, and the screen may be smaller than the one left.
@@ -146,8 +146,8 @@ QSize ScrollingWindow::fittingSize() const {
 void ScrollingWindow::fit() {
     resize(fittingSize());
     const QRect available = screen()->availableGeometry();
-    m_fittedFrameSize = size().grownBy(windowHandle()->frameMargins());
-    const QSize spare = available.size() - m_fittedFrameSize;
+    m_fittedFrame = windowHandle()->frameMargins();
+    const QSize spare = available.size() - size().grownBy(*m_fittedFrame);
     windowHandle()->setFramePosition(available.topLeft() +
                                      QPoint(spare.width() / 2, spare.height() / 2));
 }

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include <memory>
+#include <optional>
 
 class TForm1;
 
@@ -29,7 +30,7 @@ private:
     void showFocus(QWidget* focused);
 
     TForm1& m_form;
-    QSize m_fittedFrameSize; // the frame's size when the window was fitted; none before
+    std::optional<QMargins> m_fittedFrame; // the frame's sides when the window was last fitted
     bool m_fittedWhenFramed = false;
 };
 
