@@ -56,7 +56,7 @@ public:
 
     bool isValid() const override { return !m_form.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_form ? m_form->windowHandle() : nullptr; }
+    QWindow* window() const override { return m_form ? m_form->window()->windowHandle() : nullptr; }
     QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }

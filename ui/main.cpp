@@ -4,6 +4,7 @@
 #include "ui/application.h"
 #include "ui/commandline.h"
 #include "ui/mainwindow.h"
+#include "ui/scrollingwindow.h"
 #include "ui/startupfailure.h"
 #include "ui/translations.h"
 #include "ui/walkexport.h"
@@ -96,6 +97,6 @@ int main(int argc, char* argv[]) {
     }
     setApplicationIcon();
     quitWhenClosed(*form);
-    form->show();
+    const std::unique_ptr<QObject> shown = showWithinTheScreen(*form);
     return application->exec();
 }

@@ -52,7 +52,7 @@ void addShortcuts(TForm1& form) {
     };
     add({StepKey}, [&form] { form.Button_stepClick(); });
     add({StartStopKey}, [&form] { form.Button_startClick(); });
-    add(quitKeys(), [&form] { form.close(); });
+    add(quitKeys(), [&form] { form.window()->close(); });
 
     auto* const returnKeys = new ReturnPressesButtons(&form);
     form.Button_step->installEventFilter(returnKeys);

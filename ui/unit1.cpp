@@ -435,7 +435,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TForm1::showsFocusMarks() const {
-    return hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange);
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -463,8 +463,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The window system's window exists from the first show on.
-    if (const QWindow* const window = windowHandle()) {
+    // The window system's window exists from the first show on; inside a scrolling window,
+    // the form follows that window's screen.
+    if (const QWindow* const window = this->window()->windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &TForm1::followScreen, Qt::UniqueConnection);
     }
     // The window may come up on another screen than the one it was made for.

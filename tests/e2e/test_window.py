@@ -244,6 +244,12 @@ def overlap(first, second):
     return x1 < x2 + w2 and x2 < x1 + w1 and y1 < y2 + h2 and y2 < y1 + h1
 
 
+def inside(inner, outer):
+    """Whether the rectangle inner (x, y, width, height) lies wholly within outer."""
+    (x1, y1, w1, h1), (x2, y2, w2, h2) = inner, outer
+    return x2 <= x1 and x1 + w1 <= x2 + w2 and y2 <= y1 and y1 + h1 <= y2 + h2
+
+
 def centre(rect):
     """The centre of (x, y, width, height), rounded down as Qt does."""
     x, y, width, height = rect
@@ -873,25 +879,83 @@ class WindowTest(unittest.TestCase):
                                                      x + width // 2), "")
                 self.close_and_expect_clean_exit()
 
-    def test_title_bar_on_a_small_screen(self):
-        """1366 x 768 at 150 %: the framed window is taller than the screen, and its title
-        bar stays on the screen, where the window manager lets the user move it."""
-        server = self.enterContext(xsession.XServer(self.workdir, "1366x768"))
-        self.enterContext(xsession.WindowManager(server, self.workdir))
-        program = self.enterContext(xsession.Program(
-            server, [options.program], "zorvelat", self.workdir,
-            environment={"QT_SCALE_FACTOR": "1.5"}))
-        window = program.window()
-        size = tuple(device(length, 1.5) for length in CLIENT_SIZE)
+    def test_every_control_on_a_small_screen(self):
+        """One row per screen that the framed window does not fit at the desktop's scale: the
+        program shows it in a window that fits, title bar included, and that scrolls the
+        control the keyboard reaches onto the screen, where a click works. "very fast", at
+        the bottom, is clicked there, and the walk starts: its first step draws the grid's
+        outlines where the grid is in view. The window closes as the form's own does."""
+        roles = self.desktop.pyatspi
+        rows = [
+            # name, screen, environment, device pixels per logical pixel, how it is closed
+            ("1366 x 768 at 150 %", "1366x768", {"QT_SCALE_FACTOR": "1.5"}, 1.5, "button"),
+            ("1366 x 768 at 200 %", "1366x768", {"QT_SCALE_FACTOR": "2"}, 2, "ctrl+q"),
+            ("1280 x 1024 at 192 dpi", "1280x1024", {"QT_FONT_DPI": "192"}, 2, "button"),
+            ("800 x 600 at 100 %", "800x600", {}, 1, "ctrl+q"),
+        ]
+        for name, size, environment, ratio, closing in rows:
+            # Each row's server, window manager and program end with its row.
+            with self.subTest(name), xsession.XServer(self.workdir, size) as server, \
+                    xsession.WindowManager(server, self.workdir), xsession.Program(
+                        server, [options.program], "zorvelat", self.workdir, environment,
+                        accessible=True) as self.program:
+                screen = (0, 0, *map(int, size.split("x")))
+                self.window = self.program.window()
 
-        def placed():
-            x, y, width, height = window.frame()
-            if height <= size[1]:
-                return "not framed yet"
-            return "" if x >= 0 and y >= 0 else f"the frame at ({x}, {y})"
-        xsession.wait_until("the framed window's title bar on the screen", placed)
-        window.close()
-        self.assertEqual(program.wait_for_exit(), 0, program.describe())
+                def framed_on_screen():
+                    frame = self.window.frame()
+                    if frame[3] == self.window.screen_rect()[3]:
+                        return "not framed yet"
+                    return "" if inside(frame, screen) else f"the frame at {frame}"
+                xsession.wait_until("the framed window on the screen", framed_on_screen)
+                app = self.desktop.application(self.program.process)
+                very_fast = self.desktop.find(app, roles.ROLE_RADIO_BUTTON, "very fast")
+
+                # The tree places controls in logical pixels; a logical pixel in from each
+                # side, for the rounding of their edges.
+                def on_screen(accessible, inset=0):
+                    x, y, width, height = self.desktop.screen_rect(accessible)
+                    return tuple(round(length * ratio) for length in (
+                        x + inset, y + inset, width - 2 * inset, height - 2 * inset))
+
+                def shown(accessible):
+                    rect = on_screen(accessible, inset=1)
+                    return "" if inside(rect, self.window.screen_rect()) else f"at {rect}"
+
+                self.window.focus()
+                # From the step button, where the focus starts, by the start button and the
+                # chosen view to the chosen speed.
+                self.window.key("Tab", "Tab", "Tab")
+                self.desktop.wait_until('"very fast" focused by keys', lambda: (
+                    self.desktop.has_state(very_fast, roles.STATE_FOCUSED)))
+                xsession.wait_until('"very fast" in view', lambda: shown(very_fast))
+
+                # The grid's outlines, anywhere the screen shows the grid, beside the window's
+                # scroll bars; none before the first step.
+                def outlines_in_view():
+                    grid = on_screen(self.desktop.find(app, roles.ROLE_IMAGE, "Grid"))
+                    bars = [on_screen(bar) for bar in self.desktop.find_all(
+                        app, roles.ROLE_SCROLL_BAR)]
+                    left, top, width, height = self.window.screen_rect()
+                    x0, y0 = max(grid[0], left), max(grid[1], top)
+                    x1 = min(grid[0] + grid[2], left + width)
+                    y1 = min(grid[1] + grid[3], top + height)
+                    self.assertTrue(x0 < x1 and y0 < y1, f"the grid at {grid} is out of view")
+                    picture = server.screenshot()
+                    return any(picture.pixel(x, y) == OUTLINE and
+                               not any(inside((x, y, 1, 1), bar) for bar in bars)
+                               for y in range(y0, y1) for x in range(x0, x1))
+                xsession.wait_until("the blank grid in view", lambda: (
+                    "outlines" if outlines_in_view() else ""))
+                x, y, width, height = on_screen(very_fast)
+                self.window.xdotool("mousemove", x + width // 2, y + height // 2, "click", 1)
+                xsession.wait_until("the walk's first step in view", lambda: (
+                    "" if outlines_in_view() else "no outlines"))
+                if closing == "button":
+                    self.window.close()
+                else:
+                    self.window.key(closing)
+                self.expect_clean_exit()
 
     def test_fixed_size_on_two_monitors(self):
         """Moved between a monitor at 100 % and one at 200 % of one X screen, over and over,

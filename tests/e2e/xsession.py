@@ -194,6 +194,11 @@ class XServer:
         env["XDG_RUNTIME_DIR"] = runtime
         return env
 
+    def screenshot(self):
+        """A picture of the whole screen."""
+        return Picture(run_tool(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                self.environment()))
+
     def root_cardinals(self, atom):
         """The numbers of a CARDINAL property of the root window, or None if it is not set."""
         return cardinals(run_tool(["xprop", "-root", atom], self.environment()).decode())
@@ -380,14 +385,19 @@ class Window:
                      for line in self.xdotool("getwindowgeometry", "--shell", self.id).split())
         return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
-    def frame(self):
-        """(x, y, width, height) of the window on the screen with the frame a window manager
-        put around it (_NET_FRAME_EXTENTS); without one, the window itself."""
+    def screen_rect(self):
+        """(x, y, width, height) of the window's client area on the screen, where a window
+        manager has put it."""
         info = dict(line.strip().split(":", 1) for line in
                     run_tool(["xwininfo", "-id", str(self.id)], self.env).decode().splitlines()
                     if ":" in line)
-        x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
-        width, height = int(info["Width"]), int(info["Height"])
+        return tuple(int(info[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y",
+                                                "Width", "Height"))
+
+    def frame(self):
+        """(x, y, width, height) of the window on the screen with the frame a window manager
+        put around it (_NET_FRAME_EXTENTS); without one, the window itself."""
+        x, y, width, height = self.screen_rect()
         extents = cardinals(run_tool(["xprop", "-id", str(self.id), "_NET_FRAME_EXTENTS"],
                                      self.env).decode()) or [0, 0, 0, 0]
         left, right, top, bottom = extents
