@@ -101,7 +101,8 @@ private:
 };
 
 QIcon windowIcon() {
-    // Every size drawn for the theme, so that no size is scaled down from a larger one.
+    // The sizes drawn for the window (assets/CMakeLists.txt), so that none is scaled down from
+    // a larger one.
     const QDir icons(QStringLiteral(":/zorvelat/icons"));
     QStringList files;
     for (const QString& name : icons.entryList(QDir::Files)) {

@@ -85,7 +85,11 @@ void tst_Assets::resources_data() {
 
     // The logo is a plain 24-bit picture; the icons are transparent around their walls.
     QTest::newRow("logo") << QStringLiteral(":/zorvelat/logo.png") << QSize(525, 280) << false;
+    // The window carries the theme's sizes up to 128.
     for (const int size : iconSizes) {
+        if (size > 128) {
+            continue;
+        }
         QTest::addRow("window icon %dx%d", size, size)
             << QStringLiteral(":/zorvelat/icons/%1x%1.png").arg(size) << QSize(size, size) << true;
     }

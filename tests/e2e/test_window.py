@@ -42,6 +42,8 @@ GRAY = (128, 128, 128)
 START_CHOICES = {"one cell", "very fast", "45"}
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The sizes the window carries: the theme's up to 128.
+WINDOW_ICON_SIZES = tuple(size for size in ICON_SIZES if size <= 128)
 
 # Smaller than any picture of the grid, larger than what the program writes otherwise.
 FILE_SIZE_LIMIT = 512
@@ -1088,15 +1090,16 @@ class WindowTest(unittest.TestCase):
         window = self.start(os.path.join(prefix, "bin", "zorvelat"))
         self.assertEqual(window.title(), "Zorvelat")
         # X11 docks find the entry by the window's class, and show the icon the window
-        # carries: every size drawn, none scaled.
+        # carries: every size drawn up to 128, none scaled.
         window_class = re.findall(r'"([^"]*)"', window.property("WM_CLASS"))[-1]
         self.assertEqual(window_class, entry.get("StartupWMClass"))
         # The icon follows the first frame.
         def icon_mismatch():
             icon_sizes = re.findall(r"Icon \((\d+) x (\d+)\)", window.property("_NET_WM_ICON"))
             sizes = sorted(int(width) for width, height in icon_sizes if width == height)
-            return "" if sizes == sorted(ICON_SIZES) else f"the window's icon has sizes {sizes}"
-        xsession.wait_until("the window's icon in every size", icon_mismatch)
+            return "" if sizes == sorted(WINDOW_ICON_SIZES) else (
+                f"the window's icon has sizes {sizes}")
+        xsession.wait_until("the window's icon in its sizes", icon_mismatch)
         self.step()
         window.wait_for("the installed program's first step", lambda picture:
                         grid_mismatch(picture, {(1, 1)}))

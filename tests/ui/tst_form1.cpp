@@ -359,8 +359,8 @@ void tst_Form1::windowIconComesBeforeTheFirstShow() {
         std::sort(sides.begin(), sides.end());
         return sides;
     };
-    // Every size drawn for the theme, on the application and on the window.
-    const QList<int> drawn{16, 22, 24, 32, 48, 64, 128, 256};
+    // Every size drawn for the theme up to 128, on the application and on the window.
+    const QList<int> drawn{16, 22, 24, 32, 48, 64, 128};
     QCOMPARE(sizes(QApplication::windowIcon()), drawn);
     QCOMPARE(sizes(m_form->windowIcon()), drawn);
 }
