@@ -4,10 +4,11 @@
 // of the sizes the window and the icon theme expect, the logo as the build scales it for the
 // window, a scalable icon that draws the same picture as the largest one, and scalable icons
 // that the desktop's own picture loader reads.
+#include "../toolpicture.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QResource>
 #include <QSet>
 #include <QTemporaryDir>
@@ -196,14 +197,10 @@ void tst_Assets::scalableIconsLoadAsTheDesktopLoadsThem() {
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QString drawn = work.filePath(QStringLiteral("icon.png"));
-    QProcess thumbnailer;
-    thumbnailer.start(QStringLiteral("gdk-pixbuf-thumbnailer"),
-                      {QStringLiteral("-s"), QString::number(size), path, drawn});
-    QVERIFY2(thumbnailer.waitForFinished(60000),
-             "gdk-pixbuf-thumbnailer did not run (Debian package libgdk-pixbuf2.0-bin)");
-    QVERIFY2(thumbnailer.exitStatus() == QProcess::NormalExit && thumbnailer.exitCode() == 0,
-             thumbnailer.readAllStandardError().constData());
-    const QImage image = QImage(drawn).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = toolPicture(QStringLiteral("gdk-pixbuf-thumbnailer"),
+                                     {QStringLiteral("-s"), QString::number(size), path, drawn},
+                                     drawn, "libgdk-pixbuf2.0-bin")
+                             .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(size, size));
 
     // A symbolic icon is a shape that the desktop paints in its text colour: one colour, on

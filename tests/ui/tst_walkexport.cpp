@@ -3,6 +3,7 @@
 // The walk's picture and figures from the real program with no window system: the PNG against
 // the window's saved picture, the SVG's rectangles and the PDF's pixels against the cells;
 // the figures against the walk taken step by step; bad command lines; and the printed page.
+#include "../toolpicture.h"
 #include "formfixture.h"
 #include "platform/qimagecanvas.h"
 #include "platform/qvectorcanvas.h"
@@ -18,7 +19,6 @@
 #include <QJsonObject>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -58,32 +58,19 @@ QImage rgb32(const QImage& image) {
 
 // The PDF's first page as pixels, with pdftoppm's options for their size.
 QImage rasterised(const QString& pdf, const QStringList& size) {
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty()) {
-        qWarning("pdftoppm is missing: bash scripts/install-deps.sh test installs poppler-utils");
-        return {};
-    }
-    QProcess tool;
-    tool.start(pdftoppm,
-               size + QStringList{QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf});
-    tool.waitForFinished(-1);
-    return rgb32(QImage(pdf + QStringLiteral(".png")));
+    return rgb32(toolPicture(
+        QStringLiteral("pdftoppm"),
+        size + QStringList{QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf},
+        pdf + QStringLiteral(".png"), "poppler-utils"));
 }
 
 // An SVG drawn as GNOME's viewers and file managers draw it, at most `size` pixels wide and
 // high.
 QImage drawnByGdkPixbuf(const QString& svg, int size) {
-    const QString thumbnailer =
-        QStandardPaths::findExecutable(QStringLiteral("gdk-pixbuf-thumbnailer"));
-    if (thumbnailer.isEmpty()) {
-        qWarning("gdk-pixbuf-thumbnailer is missing: bash scripts/install-deps.sh test installs "
-                 "libgdk-pixbuf2.0-bin");
-        return {};
-    }
-    QProcess tool;
-    tool.start(thumbnailer, {QStringLiteral("-s"), QString::number(size), svg, svg + ".png"});
-    tool.waitForFinished(-1);
-    return rgb32(QImage(svg + QStringLiteral(".png")));
+    const QString drawn = svg + QStringLiteral(".png");
+    return rgb32(toolPicture(QStringLiteral("gdk-pixbuf-thumbnailer"),
+                             {QStringLiteral("-s"), QString::number(size), svg, drawn}, drawn,
+                             "libgdk-pixbuf2.0-bin"));
 }
 
 // The colour at the middle of each cell of a grid picture that fills `area` of the image.
